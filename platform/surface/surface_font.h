@@ -1,0 +1,56 @@
+#pragma once
+// Fonts of the drawing surfaces.  The programs name Windows fonts
+// ("ＭＳ Ｐゴシック" and the like); they are drawn with the CJK font, which
+// also holds the half-width katakana and the full-width signs.  Sizes become
+// whole device pixels as the original platform made them, and a text line is
+// one em high with the baseline where the CJK font's ideographs end, so text
+// takes the room the original fonts gave it.
+#include <QFont>
+#include <QFontMetricsF>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/surface/surface.h"
+
+namespace ranvik {
+
+// Family actually used for a font name of the programs.
+QString SurfaceFontFamily(std::string_view fontName);
+
+// The state's font at a device resolution (dots per inch), with the sizes
+// that follow from it: em height in pixels, baseline below the top of a line.
+class SurfaceFont {
+public:
+    SurfaceFont(const SurfaceState& state, double dpi);
+    const QFont& Font() const { return font_; }
+    int PixelSize() const { return pixelSize_; }
+    double Baseline() const { return baseline_; }
+    // Size of a text in device pixels.
+    double Advance(const QString& text) const { return metrics_->horizontalAdvance(text); }
+    bool Matches(const SurfaceState& state, double dpi) const;
+
+private:
+    std::string name_;
+    double size_;
+    bool bold_;
+    double dpi_;
+    QFont font_;
+    int pixelSize_;
+    double baseline_;
+    std::unique_ptr<QFontMetricsF> metrics_;
+};
+
+// Keeps the font of the last call, since drawers print many texts in a row
+// with the same font.
+class SurfaceFontCache {
+public:
+    const SurfaceFont& Get(const SurfaceState& state, double dpi) const;
+    // Size of a text in twips.
+    TextExtent Measure(const SurfaceState& state, double dpi, std::string_view text) const;
+
+private:
+    mutable std::unique_ptr<SurfaceFont> font_;
+};
+
+}  // namespace ranvik
