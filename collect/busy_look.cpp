@@ -4,11 +4,12 @@
 
 #include "core/main_window.h"
 #include "core/program_state.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 
 BusyLook::BusyLook() {
-    if (MDIForm1* main = Program().windows.MainForm) main->setEnabled(false);
+    if (MDIForm1* main = Program().windows.MainForm) SetFormEnabled(*main, false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -18,7 +19,7 @@ void BusyLook::End() {
     if (ended_) return;
     ended_ = true;
     QApplication::restoreOverrideCursor();
-    if (MDIForm1* main = Program().windows.MainForm) main->setEnabled(true);
+    if (MDIForm1* main = Program().windows.MainForm) SetFormEnabled(*main, true);
 }
 
 }  // namespace ranvik

@@ -21,6 +21,7 @@
 #include "platform/runtime/values.h"
 #include "platform/surface/screen_surface.h"
 #include "platform/ui/pointers.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 
@@ -35,12 +36,12 @@ void Show(const std::string& text) { ShowMessage(text, kPanelTitle, MessageIcon:
 class WindowBusy {
 public:
     explicit WindowBusy(MDIForm1& main) : main_(main) {
-        main_.setEnabled(false);
+        SetFormEnabled(main_, false);
         SetMousePointer(&main_, 11);
     }
     ~WindowBusy() {
         SetMousePointer(&main_, 0);
-        main_.setEnabled(true);
+        SetFormEnabled(main_, true);
     }
     WindowBusy(const WindowBusy&) = delete;
     WindowBusy& operator=(const WindowBusy&) = delete;

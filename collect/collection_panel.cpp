@@ -286,8 +286,11 @@ namespace {
 // setPlainText, without building the box's document anew and laying out its
 // frame twice, which takes longer than a page request from a near server.
 // Inside one edit block the cursor works out no position on the screen.
+// The text the box already shows is left as it is: every page of a run
+// passes through the same states, and each edit lays the box out again.
 void ReplaceBoxText(QTextEdit* box, const QString& text) {
     QTextDocument* document = box->document();
+    if (document->toPlainText() == text) return;
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.setPosition(document->characterCount() - 1, QTextCursor::KeepAnchor);

@@ -27,6 +27,7 @@
 #include "platform/runtime/values.h"
 #include "platform/surface/screen_surface.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 
@@ -192,7 +193,7 @@ void CollectionPanel::EndCollection() {
     Picture12->hide();
     Program().collection.WebUpdateBusy = kFalse;
     // On every way out the main window takes input again.
-    main.setEnabled(true);
+    SetFormEnabled(main, true);
     if (main.Picture2->isVisible()) main.Picture2->setFocus();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/runtime/message_service.h"
 #include "platform/runtime/values.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 
@@ -44,7 +45,7 @@ public:
     explicit BusyGuard(MDIForm1& main) : main_(main) { Program().collection.WebUpdateBusy = kTrue; }
     ~BusyGuard() {
         Program().collection.WebUpdateBusy = kFalse;
-        main_.setEnabled(true);
+        SetFormEnabled(main_, true);
     }
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;

@@ -18,6 +18,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/pointers.h"
 #include "core/main_window_internal.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 
@@ -178,7 +179,7 @@ void MDIForm1::MSF全Grid2_DblClick() {
     }
     CollectCode.clear();
     // A web update disables the window while it downloads.
-    setEnabled(true);
+    SetFormEnabled(*this, true);
     FocusToolbarStrip();
 }
 

@@ -8,6 +8,7 @@
 #include "core/main_window.h"
 #include "core/program_state.h"
 #include "platform/ui/control_colors.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 
@@ -19,7 +20,7 @@ void Form3::SetMainLabelColor(int labelNo, Color color) {
 }
 
 void Form3::SetMainWindowEnabled(bool enabled) {
-    if (MDIForm1* main = Program().windows.MainForm) main->setEnabled(enabled);
+    if (MDIForm1* main = Program().windows.MainForm) SetFormEnabled(*main, enabled);
 }
 
 void Form3::SetScreenPointer(int pointer) {

@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/ui/user_input.h"
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,38 +61,7 @@ public:
     InputBarrier& operator=(const InputBarrier&) = delete;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::NonClientAreaMouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TabletMove:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
-        }
-    }
+    bool eventFilter(QObject*, QEvent* event) override { return IsUserInput(event->type()); }
 };
 
 }  // namespace
@@ -111,6 +82,8 @@ struct InternetTransfer::Job {
     std::map<curl_socket_t, Watch> watches;
 
     bool done = false;
+    // libcurl asked to be called again at once (a time-out of none).
+    bool dueNow = false;
     bool cancelled = false;
     bool tooLarge = false;
     CURLcode code = CURLE_OK;
@@ -166,7 +139,8 @@ struct InternetTransfer::Job {
     }
     static int Timer(CURLM*, long ms, void* user) {
         auto* job = static_cast<Job*>(user);
-        if (ms < 0) {
+        job->dueNow = ms == 0;
+        if (ms <= 0) {
             job->timer.stop();
         } else {
             job->timer.start(static_cast<int>(ms));
@@ -192,10 +166,25 @@ struct InternetTransfer::Job {
         if (watch.write) watch.write->setEnabled(write);
     }
 
+    // A few rounds at once: a request asks for one after it is added and
+    // after each step it takes, and a round of the event loop for each
+    // costs a local page more than the page.  More than that goes through
+    // the loop again, which keeps the window and a cancel answered.
+    static constexpr int kRoundsAtOnce = 4;
+
     void Drive(curl_socket_t socket, int events) {
         if (done) return;
         int running = 0;
+        dueNow = false;
         curl_multi_socket_action(multi, socket, events, &running);
+        for (int round = 0; dueNow && round < kRoundsAtOnce; ++round) {
+            dueNow = false;
+            curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        }
+        if (dueNow) {
+            dueNow = false;
+            timer.start(0);
+        }
         int left = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
             if (msg->msg == CURLMSG_DONE) {
@@ -275,6 +264,7 @@ std::string InternetTransfer::OpenURL(const std::string& address) {
         return {};
     }
     job.done = false;
+    job.dueNow = false;
     job.cancelled = false;
     job.tooLarge = false;
     job.code = CURLE_OK;
@@ -309,13 +299,16 @@ std::string InternetTransfer::OpenURL(const std::string& address) {
     Deliver(kResolving);
     QEventLoop loop;
     job.loop = &loop;
-    // Adding the request asks, through the timer, for the first step.
+    InputBarrier barrier;
+    // Adding the request asks for its first step at once: taken here, it
+    // sends the request before the loop first waits.
     if (curl_multi_add_handle(job.multi, easy) != CURLM_OK) {
         job.done = true;
         job.code = CURLE_FAILED_INIT;
+    } else if (job.dueNow) {
+        job.Drive(CURL_SOCKET_TIMEOUT, 0);
     }
     if (!job.done) {
-        InputBarrier barrier;
         loop.exec();
         // Ended from outside (the application quits every loop): nothing
         // more will drive this request.

@@ -18,6 +18,7 @@
 #include "tests/collect/stock_file_fixture.h"
 #include "tests/core/main_window_fixture.h"
 #include "tests/support/http_server.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik::test {
 
@@ -86,7 +87,7 @@ protected:
     // After every collection, whatever its end.
     void ExpectIdle(const std::string& what) {
         EXPECT_EQ(Program().collection.WebUpdateBusy, kFalse) << what;
-        EXPECT_TRUE(form->isEnabled()) << what;
+        EXPECT_TRUE(FormEnabled(*form)) << what;
         EXPECT_FALSE(panel->Timer1->isActive()) << what;
         EXPECT_TRUE(panel->Picture12->isHidden()) << what;
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/pointers.h"
 
 #include "tests/collect/collection_fixture.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(CollectionRunTest, AnUpdateFetchesEightDailyPagesIntoThePageFilesAndStore
     bool enabledDuring = false, busyLook = true, blinking = true, barShown = true;
     QObject::connect(panel->Inet1, &InternetTransfer::StateChanged, [&](int s) {
         states.push_back(s);
-        enabledDuring |= form->isEnabled();
+        enabledDuring |= FormEnabled(*form);
         busyLook &= MousePointerOf(form.get()) == 11;
         blinking &= panel->Timer1->isActive();
         barShown &= !panel->Picture12->isHidden();
@@ -116,7 +117,7 @@ class BusyNotingMessages : public MessageService {
 public:
     BusyNotingMessages(const MDIForm1& window, MessageService& recorder) : window_(window), recorder_(recorder) {}
     MessageAnswer Show(const ShownMessage& message) override {
-        behind.emplace_back(window_.isEnabled(), MousePointerOf(&window_));
+        behind.emplace_back(FormEnabled(window_), MousePointerOf(&window_));
         return recorder_.Show(message);
     }
     void Beep() override { recorder_.Beep(); }

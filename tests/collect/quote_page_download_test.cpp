@@ -6,6 +6,7 @@
 #include "core/quote_record.h"
 #include "platform/runtime/record_file.h"
 #include "tests/collect/collection_fixture.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 namespace {
@@ -60,7 +61,7 @@ protected:
     }
     void ExpectIdle(const std::string& what) {
         EXPECT_EQ(Program().collection.WebUpdateBusy, kFalse) << what;
-        EXPECT_TRUE(form->isEnabled()) << what;
+        EXPECT_TRUE(FormEnabled(*form)) << what;
     }
 
     test::FixedClock clock{Date{2024, 5, 20}, 17, 0, 0};

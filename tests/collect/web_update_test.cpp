@@ -11,6 +11,7 @@
 #include "platform/runtime/record_file.h"
 #include "platform/ui/flex_grid.h"
 #include "tests/core/main_window_fixture.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(WebUpdateTest, TheStandInFetchesNothingAndEndsWith312) {
     const auto& net = Program().collection;
     EXPECT_EQ(net.WebUpdateBusy, 0);
     EXPECT_EQ(net.WebDataFetched, 0);
-    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(FormEnabled(*form));
 }
 
 TEST_F(WebUpdateTest, FetchedBarsAreStoredInTheTemporaryFileAndDrawn) {
@@ -257,11 +258,11 @@ TEST_F(WebUpdateTest, AFailedFetchEmptiesTheFileNamesQuietly) {
 
     // A fetch that cannot write the file is reported and unlocks all the same.
     InstallQuotePageFetcher([](const QuoteFetch&) { throw FileError("disk full"); });
-    form->setEnabled(false);
+    SetFormEnabled(*form, false);
     Update();
     EXPECT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(Program().collection.WebUpdateBusy, 0);
-    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(FormEnabled(*form));
     EXPECT_EQ(w.DataFileName, "");
 }
 
@@ -286,12 +287,12 @@ TEST_F(WebUpdateTest, AFetchThatFailsUnexpectedlyIsReportedAndUnlocks) {
         Program().collection.NetFailed = 0;
         throw std::runtime_error("reader");
     });
-    form->setEnabled(false);
+    SetFormEnabled(*form, false);
     Update();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"株価データを取り込めませんでした。"});
     EXPECT_EQ(messages->shown[0].title, "Ranvikチャート");
     EXPECT_EQ(Program().collection.WebUpdateBusy, 0);
-    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(FormEnabled(*form));
     EXPECT_EQ(w.DataFileName, "");
     EXPECT_EQ(w.ShownFileName, "");
     EXPECT_EQ(w.downloadsEnded, 1);

@@ -5,6 +5,7 @@
 #include "platform/ui/chart_control.h"
 #include "platform/ui/twips.h"
 #include "tests/company/form7_fixture.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(Form7DownloadTest, ThePagesAreFetchedInOrderWhileTheMainWindowWaits) {
     transfer.onRequest = [&] {
         // The states of the requests before have printed the progress text.
         progressShown.push_back(!OneColour(Window()->Surface->Image()));
-        enabled.push_back(form->isEnabled());
+        enabled.push_back(FormEnabled(*form));
         hourglass.push_back(QApplication::overrideCursor() != nullptr);
     };
     Form7* window = OpenFor("1301", "極洋");
@@ -49,7 +50,7 @@ TEST_F(Form7DownloadTest, ThePagesAreFetchedInOrderWhileTheMainWindowWaits) {
     EXPECT_EQ(progressShown, (std::vector<bool>{false, true, true}));
     EXPECT_TRUE(OneColour(window->Surface->Image()));  // gone with the download
     EXPECT_EQ(hourglass, (std::vector<bool>{true, true, true}));
-    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(FormEnabled(*form));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Each page as the transfer returned it, with one line break.
     EXPECT_EQ(Page("株HTML.htm"), "<p>" + Results("1301") + "</p>\r\n");
@@ -154,7 +155,7 @@ TEST_F(Form7DownloadTest, AFailedPageStopsTheDownload) {
         EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(Program().collection.NetFailed, 1) << c.note;
         EXPECT_EQ(Program().collection.WebUpdateBusy, kFalse) << c.note;
-        EXPECT_TRUE(form->isEnabled()) << c.note;
+        EXPECT_TRUE(FormEnabled(*form)) << c.note;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.note;
         EXPECT_EQ(window->Fields().LoadedCode, "") << c.note;
         EXPECT_FALSE(window->Frame1->isVisibleTo(window)) << c.note;

@@ -13,6 +13,7 @@
 #include "tests/support/http_server.h"
 #include "tests/support/when_requested.h"
 #include "tests/support/window_system.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(Form7TransferTest, AnIndicatorPageThatDoesNotComeEndsTheDownload) {
         EXPECT_EQ(Program().collection.NetFailed, 1) << c.name;
         EXPECT_NE(w->Fields().LoadedCode, "1301") << c.name;
         EXPECT_FALSE(w->Frame1->isVisibleTo(w)) << c.name;
-        EXPECT_TRUE(form->isEnabled()) << c.name;
+        EXPECT_TRUE(FormEnabled(*form)) << c.name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
         form->mnuGyouEnd_Click();
     }
@@ -164,7 +165,7 @@ TEST_F(Form7TransferTest, AClosingProgramEndsTheDownloadWithoutAMessage) {
     EXPECT_EQ(server.Requests(), std::vector<std::string>{"/fin?scode=1301"});
     EXPECT_EQ(Program().collection.NetFailed, 1);
     EXPECT_NE(w->Fields().LoadedCode, "1301");
-    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(FormEnabled(*form));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "chart/window/form3.h"
 #include "platform/ui/control_colors.h"
 #include "tests/core/main_window_fixture.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 namespace {
@@ -36,9 +37,10 @@ TEST_F(MainBarTest, CaptionColourEnabledStateAndPointer) {
     one->SetMainLabelColor(99, RGB(1, 2, 3));  // no such label: nothing
 
     one->SetMainWindowEnabled(false);
-    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(FormEnabled(main));
+    EXPECT_TRUE(main.QuickLabels[7]->isEnabled());  // its controls keep their look
     one->SetMainWindowEnabled(true);
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(FormEnabled(main));
 
     // The hourglass twice is still one override; the default takes it away.
     one->SetScreenPointer(11);

@@ -25,6 +25,7 @@
 #include "tests/collect/collection_fixture.h"
 #include "tests/support/http_server.h"
 #include "tests/support/test_support.h"
+#include "platform/ui/form_enabled.h"
 
 namespace ranvik {
 namespace {
@@ -98,7 +99,7 @@ protected:
     void ExpectIdle(const std::string& what) {
         EXPECT_EQ(Program().collection.WebUpdateBusy, kFalse) << what;
         EXPECT_TRUE(Window(1)->Picture10->isHidden()) << what;
-        EXPECT_TRUE(form->isEnabled()) << what;
+        EXPECT_TRUE(FormEnabled(*form)) << what;
         EXPECT_FALSE(Window(1)->Timer1->isActive()) << what;
     }
 
@@ -377,7 +378,7 @@ TEST_F(WebDownload, NoAddressShowsTheAddressBarWithTheCaretAtItsEnd) {
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(F().DataFileName, dir.File("Temp1w.KDT"));
     EXPECT_EQ(Program().collection.WebUpdateBusy, kFalse);
-    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(FormEnabled(*form));
 }
 
 // The history site's margin page stands for its history pages; an
@@ -511,7 +512,7 @@ TEST_F(WebDownload, NetReadJudgesEachRequestByItsOwnOutcome) {
         if (c.failed == 0) {
             EXPECT_EQ(test::ReadBytes(file), "<html>ok</html>\r\n");
         }
-        EXPECT_TRUE(form->isEnabled()) << c.address;
+        EXPECT_TRUE(FormEnabled(*form)) << c.address;
     }
 }
 
@@ -532,7 +533,7 @@ TEST_F(WebDownload, ATemporaryFileThatCannotBeMadeIsReported) {
     // Nothing was fetched: like a missing address, the stock stays pending.
     EXPECT_EQ(Program().collection.WebUpdateBusy, kFalse);
     EXPECT_TRUE(Window(1)->Picture10->isHidden());
-    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(FormEnabled(*form));
 }
 
 }  // namespace
