@@ -8,6 +8,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Steep lines' rows four at a time in 256-bit vectors, on processors that
+// have them; the rest of the build stays on the plain instruction set.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RANVIK_WIDE_ROWS 1
+#include <immintrin.h>
+#endif
 
 namespace ranvik {
 
@@ -239,6 +245,87 @@ inline void BlendTwo(std::uint32_t* first, std::uint32_t* second, const std::uin
 #endif
 }
 
+#if defined(RANVIK_WIDE_ROWS)
+
+// Asked once: whether the processor and the system take 256-bit vectors.
+const bool kWideRows = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// Each 16-bit lane's t / 255, rounded as Scaled rounds it.
+__attribute__((target("avx2"))) inline __m256i Div255(__m256i t) {
+    const __m256i half = _mm256_set1_epi16(0x80);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half), 8);
+}
+
+// Two rows' pairs of pixels side by side (`below`, a byte to a lane) with
+// the colour (`colours`, likewise) by 255 - alpha and alpha, each row's
+// alpha in all its lanes.
+__attribute__((target("avx2"))) inline __m256i BlendRows(__m256i colours, __m256i below, __m256i alpha) {
+    // 255 - alpha is alpha with its eight bits flipped: the first pixel's
+    // lanes flipped give its coverage, the second's what is kept below it.
+    constexpr long long kPixel = 0x00ff00ff00ff00ffLL;
+    const __m256i firstFlipped = _mm256_setr_epi64x(kPixel, 0, kPixel, 0);
+    const __m256i secondFlipped = _mm256_setr_epi64x(0, kPixel, 0, kPixel);
+    const __m256i shade = Div255(_mm256_mullo_epi16(colours, _mm256_xor_si256(alpha, firstFlipped)));
+    const __m256i kept = Div255(_mm256_mullo_epi16(below, _mm256_xor_si256(alpha, secondFlipped)));
+    // No lane passes 255 (a byte's two shares add up to at most the byte),
+    // so this is the painter's sum of whole pixels.
+    return _mm256_add_epi16(shade, kept);
+}
+
+// The whole rows of a steep line, `rows` (a multiple of four) from `line`
+// on, the first at `across` (16.16): each row's two pixels side by side get
+// the colour by 255 - alpha and alpha.  The rows are distinct pixels, so
+// four are read, blended and written together, and the colour's share is
+// worked out in the vector rather than looked up: a row takes half the
+// instructions of one at a time.
+__attribute__((target("avx2"))) void WideRows(std::uint32_t* line, qsizetype step, int across, int increment,
+                                              int rows, std::uint32_t colour) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Two pixels of the colour, a byte to a lane, in each half.
+    const __m256i colours = _mm256_cvtepu8_epi16(_mm_set1_epi64x(static_cast<long long>(colour * 0x100000001ULL)));
+    // Each row's alpha (the second byte of its position across) into all
+    // eight lanes of its row: rows 0 and 2 of four, then 1 and 3, as the
+    // bytes of the rows unpack.
+    constexpr char kNone = -128;
+    const __m256i evenAlpha =
+        _mm256_setr_epi8(1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone,  //
+                         9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone);
+    const __m256i oddAlpha =
+        _mm256_setr_epi8(5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone,  //
+                         13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone);
+    __m128i positions = _mm_add_epi32(_mm_set1_epi32(across),
+                                      _mm_mullo_epi32(_mm_set1_epi32(increment), _mm_setr_epi32(0, 1, 2, 3)));
+    const __m128i fourRows = _mm_set1_epi32(increment * 4);
+    for (int r = 0; r < rows; r += 4) {
+        auto* p0 = reinterpret_cast<__m128i*>(line + (across >> 16));
+        auto* p1 = reinterpret_cast<__m128i*>(line + step + ((across + increment) >> 16));
+        auto* p2 = reinterpret_cast<__m128i*>(line + 2 * step + ((across + 2 * increment) >> 16));
+        auto* p3 = reinterpret_cast<__m128i*>(line + 3 * step + ((across + 3 * increment) >> 16));
+        const __m128i below01 = _mm_unpacklo_epi64(_mm_loadl_epi64(p0), _mm_loadl_epi64(p1));
+        const __m128i below23 = _mm_unpacklo_epi64(_mm_loadl_epi64(p2), _mm_loadl_epi64(p3));
+        const __m256i below = _mm256_inserti128_si256(_mm256_castsi128_si256(below01), below23, 1);
+        const __m256i alphas = _mm256_broadcastsi128_si256(positions);
+        const __m256i even =
+            BlendRows(colours, _mm256_unpacklo_epi8(below, zero), _mm256_shuffle_epi8(alphas, evenAlpha));
+        const __m256i odd =
+            BlendRows(colours, _mm256_unpackhi_epi8(below, zero), _mm256_shuffle_epi8(alphas, oddAlpha));
+        const __m256i result = _mm256_packus_epi16(even, odd);
+        const __m128i rows01 = _mm256_castsi256_si128(result), rows23 = _mm256_extracti128_si256(result, 1);
+        _mm_storel_epi64(p0, rows01);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(p1), _mm_castsi128_ps(rows01));
+        _mm_storel_epi64(p2, rows23);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(p3), _mm_castsi128_ps(rows23));
+        positions = _mm_add_epi32(positions, fourRows);
+        across += 4 * increment;
+        line += 4 * step;
+    }
+}
+
+#endif
+
 }  // namespace
 
 template <bool kDownRows>
@@ -256,7 +343,17 @@ void ThinLinePixels::InsideSteps(int first, int last, int startCoverage, int end
     };
     int b = across;
     step(b, static_cast<std::uint32_t>(startCoverage));
-    for (int a = first + 1; a < last; ++a) {
+    int a = first + 1;
+#if defined(RANVIK_WIDE_ROWS)
+    if (kDownRows && kWideRows && last - a >= 4) {
+        const int rows = (last - a) & ~3;
+        WideRows(line + along, step_, b + increment, increment, rows, shaded[255]);
+        a += rows;
+        b += rows * increment;
+        line += rows * along;
+    }
+#endif
+    for (; a < last; ++a) {
         b += increment;
         line += along;
         const std::uint32_t alpha = static_cast<std::uint8_t>(b >> 8);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -40,6 +41,38 @@ void PainterPen(QPainter& p, Color color) {
     pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
+}
+
+// Rows of our image run this many pixels past its right edge (the screen's
+// rows may), none or an odd number, filled with a colour no line here
+// takes, so that a write past a row's end or a row counted as the image's
+// width shows.
+constexpr int kPads[] = {0, 13};
+constexpr quint32 kPadColor = 0x00a5c3e1u;
+
+QImage PaddedCopy(const QImage& background, int pad) {
+    const qsizetype step = kWidth + pad;
+    auto* memory = new quint32[static_cast<std::size_t>(step * kHeight)];
+    std::fill(memory, memory + step * kHeight, kPadColor);
+    QImage image(
+        reinterpret_cast<uchar*>(memory), kWidth, kHeight, step * qsizetype(sizeof(quint32)), QImage::Format_RGB32,
+        [](void* data) { delete[] static_cast<quint32*>(data); }, memory);
+    for (int y = 0; y < kHeight; ++y) {
+        std::copy_n(reinterpret_cast<const quint32*>(background.constScanLine(y)), kWidth, memory + y * step);
+    }
+    return image;
+}
+
+// The first pixel of a row's pad that was written to, or none.
+std::string PadWritten(const QImage& image) {
+    const qsizetype pad = image.bytesPerLine() / qsizetype(sizeof(quint32)) - kWidth;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (qsizetype x = kWidth; x < kWidth + pad; ++x) {
+            if (row[x] != kPadColor) return "pad of row " + std::to_string(y) + " at " + std::to_string(x);
+        }
+    }
+    return {};
 }
 
 ThinLinePixels Writer(QImage& image) {
@@ -101,54 +134,60 @@ QPolygonF RandomLine(std::mt19937& random, const Kind& kind, int count) {
 
 TEST(ThinLines, PolylinesAreThePaintersPixelForPixel) {
     std::mt19937 random(7);
-    for (const Kind& kind : kKinds) {
-        for (int round = 0; round < 40; ++round) {
-            QImage painter = Background(static_cast<unsigned>(round));
-            QImage ours = painter.copy();
-            ThinLinePixels writer = Writer(ours);
-            QPainter p(&painter);
-            for (int n = 0; n < 4; ++n) {
-                const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
-                                        static_cast<int>(random() % 256));
-                QPolygonF line = RandomLine(random, kind, 2 + static_cast<int>(random() % 12));
-                // Now and then one that closes on its first point (no caps).
-                if (random() % 5 == 0) line << line.first();
-                PainterPen(p, color);
-                p.drawPolyline(line);
-                writer.SetColor(color);
-                writer.Polyline(line.constData(), line.size());
+    for (const int pad : kPads) {
+        for (const Kind& kind : kKinds) {
+            for (int round = 0; round < 40; ++round) {
+                QImage painter = Background(static_cast<unsigned>(round));
+                QImage ours = PaddedCopy(painter, pad);
+                ThinLinePixels writer = Writer(ours);
+                QPainter p(&painter);
+                for (int n = 0; n < 4; ++n) {
+                    const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
+                                            static_cast<int>(random() % 256));
+                    QPolygonF line = RandomLine(random, kind, 2 + static_cast<int>(random() % 12));
+                    // Now and then one that closes on its first point (no caps).
+                    if (random() % 5 == 0) line << line.first();
+                    PainterPen(p, color);
+                    p.drawPolyline(line);
+                    writer.SetColor(color);
+                    writer.Polyline(line.constData(), line.size());
+                }
+                p.end();
+                const std::string difference = FirstDifference(ours, painter);
+                ASSERT_EQ(difference, "") << kind.name << ", round " << round << ", pad " << pad;
+                ASSERT_EQ(PadWritten(ours), "") << kind.name << ", round " << round << ", pad " << pad;
             }
-            p.end();
-            const std::string difference = FirstDifference(ours, painter);
-            ASSERT_EQ(difference, "") << kind.name << ", round " << round;
         }
     }
 }
 
 TEST(ThinLines, SeparateLinesAreThePaintersPixelForPixel) {
     std::mt19937 random(11);
-    for (const Kind& kind : kKinds) {
-        for (int round = 0; round < 40; ++round) {
-            QImage painter = Background(static_cast<unsigned>(round) + 100);
-            QImage ours = painter.copy();
-            ThinLinePixels writer = Writer(ours);
-            const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
-                                    static_cast<int>(random() % 256));
-            std::vector<QLineF> lines;
-            for (int n = 0; n < 12; ++n) {
-                const QPolygonF two = RandomLine(random, kind, 2);
-                lines.emplace_back(two[0], two[1]);
+    for (const int pad : kPads) {
+        for (const Kind& kind : kKinds) {
+            for (int round = 0; round < 40; ++round) {
+                QImage painter = Background(static_cast<unsigned>(round) + 100);
+                QImage ours = PaddedCopy(painter, pad);
+                ThinLinePixels writer = Writer(ours);
+                const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
+                                        static_cast<int>(random() % 256));
+                std::vector<QLineF> lines;
+                for (int n = 0; n < 12; ++n) {
+                    const QPolygonF two = RandomLine(random, kind, 2);
+                    lines.emplace_back(two[0], two[1]);
+                }
+                // A line of no length is a point.
+                lines.emplace_back(QPointF(5.3, 7.6), QPointF(5.3, 7.6));
+                QPainter p(&painter);
+                PainterPen(p, color);
+                p.drawLines(lines.data(), static_cast<int>(lines.size()));
+                p.end();
+                writer.SetColor(color);
+                writer.Lines(lines.data(), static_cast<qsizetype>(lines.size()));
+                const std::string difference = FirstDifference(ours, painter);
+                ASSERT_EQ(difference, "") << kind.name << ", round " << round << ", pad " << pad;
+                ASSERT_EQ(PadWritten(ours), "") << kind.name << ", round " << round << ", pad " << pad;
             }
-            // A line of no length is a point.
-            lines.emplace_back(QPointF(5.3, 7.6), QPointF(5.3, 7.6));
-            QPainter p(&painter);
-            PainterPen(p, color);
-            p.drawLines(lines.data(), static_cast<int>(lines.size()));
-            p.end();
-            writer.SetColor(color);
-            writer.Lines(lines.data(), static_cast<qsizetype>(lines.size()));
-            const std::string difference = FirstDifference(ours, painter);
-            ASSERT_EQ(difference, "") << kind.name << ", round " << round;
         }
     }
 }
