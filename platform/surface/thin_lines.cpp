@@ -253,74 +253,74 @@ const bool kWideRows = [] {
     return __builtin_cpu_supports("avx2") != 0;
 }();
 
-// Each 16-bit lane's t / 255, rounded as Scaled rounds it.
-__attribute__((target("avx2"))) inline __m256i Div255(__m256i t) {
-    const __m256i half = _mm256_set1_epi16(0x80);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), half), 8);
-}
-
-// Two rows' pairs of pixels side by side (`below`, a byte to a lane) with
-// the colour (`colours`, likewise) by 255 - alpha and alpha, each row's
-// alpha in all its lanes.
-__attribute__((target("avx2"))) inline __m256i BlendRows(__m256i colours, __m256i below, __m256i alpha) {
-    // 255 - alpha is alpha with its eight bits flipped: the first pixel's
-    // lanes flipped give its coverage, the second's what is kept below it.
-    constexpr long long kPixel = 0x00ff00ff00ff00ffLL;
-    const __m256i firstFlipped = _mm256_setr_epi64x(kPixel, 0, kPixel, 0);
-    const __m256i secondFlipped = _mm256_setr_epi64x(0, kPixel, 0, kPixel);
-    const __m256i shade = Div255(_mm256_mullo_epi16(colours, _mm256_xor_si256(alpha, firstFlipped)));
-    const __m256i kept = Div255(_mm256_mullo_epi16(below, _mm256_xor_si256(alpha, secondFlipped)));
-    // No lane passes 255 (a byte's two shares add up to at most the byte),
-    // so this is the painter's sum of whole pixels.
-    return _mm256_add_epi16(shade, kept);
+// Each 16-bit lane's t + t / 256 + 128: its top byte is t / 255 rounded as
+// Scaled rounds it.
+__attribute__((target("avx2"))) inline __m256i Rounded(__m256i t) {
+    return _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80));
 }
 
 // The whole rows of a steep line, `rows` (a multiple of four) from `line`
 // on, the first at `across` (16.16): each row's two pixels side by side get
 // the colour by 255 - alpha and alpha.  The rows are distinct pixels, so
-// four are read, blended and written together, and the colour's share is
-// worked out in the vector rather than looked up: a row takes half the
-// instructions of one at a time.
+// four rows' eight pixels are read, blended and written together in one
+// vector, and the colour's share is worked out there rather than looked
+// up: a row takes a fraction of the instructions of one at a time.
 __attribute__((target("avx2"))) void WideRows(std::uint32_t* line, qsizetype step, int across, int increment,
                                               int rows, std::uint32_t colour) {
-    const __m256i zero = _mm256_setzero_si256();
-    // Two pixels of the colour, a byte to a lane, in each half.
-    const __m256i colours = _mm256_cvtepu8_epi16(_mm_set1_epi64x(static_cast<long long>(colour * 0x100000001ULL)));
-    // Each row's alpha (the second byte of its position across) into all
-    // eight lanes of its row: rows 0 and 2 of four, then 1 and 3, as the
-    // bytes of the rows unpack.
+    // The bytes of the pixels are blended in two halves, the even bytes
+    // (blue, red) and the odd ones (green, alpha), each byte in a 16-bit
+    // lane of its own; a pixel's two lanes in either half share its
+    // coverage.
+    const __m256i evenBytes = _mm256_set1_epi16(0x00ff);
+    const __m256i colours = _mm256_set1_epi32(static_cast<int>(colour));
+    const __m256i evenColour = _mm256_and_si256(colours, evenBytes);
+    const __m256i oddColour = _mm256_srli_epi16(colours, 8);
+    // Each row's alpha (the second byte of its position across) into the
+    // four lanes of its two pixels: rows 0 and 1 in the low half, 2 and 3
+    // in the high one.
     constexpr char kNone = -128;
-    const __m256i evenAlpha =
-        _mm256_setr_epi8(1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone, 1, kNone,  //
-                         9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone);
-    const __m256i oddAlpha =
-        _mm256_setr_epi8(5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone, 5, kNone,  //
-                         13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone, 13, kNone);
+    const __m256i spread = _mm256_setr_epi8(1, kNone, 1, kNone, 1, kNone, 1, kNone, 5, kNone, 5, kNone, 5, kNone, 5,
+                                            kNone, 9, kNone, 9, kNone, 9, kNone, 9, kNone, 13, kNone, 13, kNone, 13,
+                                            kNone, 13, kNone);
+    // 255 - alpha is alpha with its eight bits flipped: the first pixel's
+    // lanes flipped give its coverage, and what is kept below each pixel is
+    // its coverage flipped.
+    const __m256i firstFlipped = _mm256_set1_epi64x(0x0000000000ff00ffLL);
     __m128i positions = _mm_add_epi32(_mm_set1_epi32(across),
                                       _mm_mullo_epi32(_mm_set1_epi32(increment), _mm_setr_epi32(0, 1, 2, 3)));
     const __m128i fourRows = _mm_set1_epi32(increment * 4);
-    for (int r = 0; r < rows; r += 4) {
-        auto* p0 = reinterpret_cast<__m128i*>(line + (across >> 16));
-        auto* p1 = reinterpret_cast<__m128i*>(line + step + ((across + increment) >> 16));
-        auto* p2 = reinterpret_cast<__m128i*>(line + 2 * step + ((across + 2 * increment) >> 16));
-        auto* p3 = reinterpret_cast<__m128i*>(line + 3 * step + ((across + 3 * increment) >> 16));
+    // The scalar positions in 64 bits, so that none needs widening to
+    // address its pixels.
+    std::int64_t b = across;
+    const std::int64_t by = increment;
+    for (std::uint32_t* const end = line + rows * step; line != end; line += 4 * step) {
+        auto* p0 = reinterpret_cast<__m128i*>(line + (b >> 16));
+        auto* p1 = reinterpret_cast<__m128i*>(line + step + ((b + by) >> 16));
+        auto* p2 = reinterpret_cast<__m128i*>(line + 2 * step + ((b + 2 * by) >> 16));
+        auto* p3 = reinterpret_cast<__m128i*>(line + 3 * step + ((b + 3 * by) >> 16));
+        b += 4 * by;
         const __m128i below01 = _mm_unpacklo_epi64(_mm_loadl_epi64(p0), _mm_loadl_epi64(p1));
         const __m128i below23 = _mm_unpacklo_epi64(_mm_loadl_epi64(p2), _mm_loadl_epi64(p3));
         const __m256i below = _mm256_inserti128_si256(_mm256_castsi128_si256(below01), below23, 1);
-        const __m256i alphas = _mm256_broadcastsi128_si256(positions);
-        const __m256i even =
-            BlendRows(colours, _mm256_unpacklo_epi8(below, zero), _mm256_shuffle_epi8(alphas, evenAlpha));
-        const __m256i odd =
-            BlendRows(colours, _mm256_unpackhi_epi8(below, zero), _mm256_shuffle_epi8(alphas, oddAlpha));
-        const __m256i result = _mm256_packus_epi16(even, odd);
+        const __m256i alpha = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(positions), spread);
+        positions = _mm_add_epi32(positions, fourRows);
+        const __m256i coverage = _mm256_xor_si256(alpha, firstFlipped);
+        const __m256i kept = _mm256_xor_si256(coverage, evenBytes);
+        const __m256i evenShade = Rounded(_mm256_mullo_epi16(evenColour, coverage));
+        const __m256i oddShade = Rounded(_mm256_mullo_epi16(oddColour, coverage));
+        const __m256i evenKept = Rounded(_mm256_mullo_epi16(_mm256_and_si256(below, evenBytes), kept));
+        const __m256i oddKept = Rounded(_mm256_mullo_epi16(_mm256_srli_epi16(below, 8), kept));
+        // No byte passes 255 (a byte's two shares add up to at most the
+        // byte), so this is the painter's sum of whole pixels.
+        const __m256i even = _mm256_add_epi16(_mm256_srli_epi16(evenShade, 8), _mm256_srli_epi16(evenKept, 8));
+        const __m256i odd = _mm256_add_epi16(_mm256_andnot_si256(evenBytes, oddShade),
+                                             _mm256_andnot_si256(evenBytes, oddKept));
+        const __m256i result = _mm256_or_si256(even, odd);
         const __m128i rows01 = _mm256_castsi256_si128(result), rows23 = _mm256_extracti128_si256(result, 1);
         _mm_storel_epi64(p0, rows01);
         _mm_storeh_pi(reinterpret_cast<__m64*>(p1), _mm_castsi128_ps(rows01));
         _mm_storel_epi64(p2, rows23);
         _mm_storeh_pi(reinterpret_cast<__m64*>(p3), _mm_castsi128_ps(rows23));
-        positions = _mm_add_epi32(positions, fourRows);
-        across += 4 * increment;
-        line += 4 * step;
     }
 }
 
