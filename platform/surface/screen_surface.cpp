@@ -28,7 +28,13 @@ void FreePixels(void* data) { std::free(data); }
 
 QImage NewImage(const QSize& size) {
 #if defined(__linux__)
-    const qsizetype line = qsizetype{size.width()} * 4;
+    // Rows an odd number of cache lines long: with an even number (60 for
+    // 1920 pixels) a column's pixels fall on a fraction of the processor's
+    // cache sets, and a pane drawn down its columns keeps evicting its own
+    // rows.
+    constexpr qsizetype kCacheLine = 64;
+    qsizetype line = (qsizetype{size.width()} * 4 + kCacheLine - 1) / kCacheLine * kCacheLine;
+    if (line / kCacheLine % 2 == 0) line += kCacheLine;
     const std::size_t used = static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height());
     if (used >= kLargePage) {
         const std::size_t bytes = (used + kLargePage - 1) / kLargePage * kLargePage;
