@@ -202,11 +202,38 @@ void ThinLinePixels::Steps(int first, int last, int startCoverage, int endCovera
             Blend(a, (b >> 16) + 1, c1);
         }
     };
+    // The whole steps both pixels of which lie inside are one run (the line
+    // is straight), and a long line cut at the edges is mostly that run:
+    // it takes the inside path.
+    auto bothInside = [&](int a, int b) {
+        return a >= 0 && a < alongSize && (b >> 16) >= 0 && (b >> 16) + 1 < acrossSize;
+    };
     int b = across;
     pair(first, b, startCoverage);
     b += increment;
     int a = first + 1;
-    for (; a < last; ++a, b += increment) pair(a, b, 64);
+    while (a < last) {
+        if (!bothInside(a, b)) {
+            pair(a, b, 64);
+            ++a;
+            b += increment;
+            continue;
+        }
+        int runLast = a, runLastAcross = b;
+        while (runLast + 1 < last && bothInside(runLast + 1, runLastAcross + increment)) {
+            ++runLast;
+            runLastAcross += increment;
+        }
+        // A run of one step has no end of its own.
+        const int runEnd = runLast > a ? 64 : 0;
+        if (vertical) {
+            InsideSteps<true>(a, runLast, 64, runEnd, b, increment);
+        } else {
+            InsideSteps<false>(a, runLast, 64, runEnd, b, increment);
+        }
+        a = runLast + 1;
+        b = runLastAcross + increment;
+    }
     if (endCoverage != 0) pair(a, b, endCoverage);
 }
 

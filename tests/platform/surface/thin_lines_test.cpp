@@ -115,6 +115,10 @@ const Kind kKinds[] = {
     {"up to three pixels out", 3, 100, 100, false},
     {"far out", 400, 1000, 1000, false},
     {"on quarter pixels", 2, 40, 40, true},
+    // Long steep and flat lines in from past the edges, most of their
+    // steps inside.
+    {"steep from past the edges", 3, 8, 120, false},
+    {"flat from past the edges", 3, 200, 8, false},
 };
 
 QPolygonF RandomLine(std::mt19937& random, const Kind& kind, int count) {
