@@ -63,6 +63,7 @@ void ScreenSurface::EndPainting() {
         painter_->end();
         painter_.reset();
         pixels_ = nullptr;
+        StopWritingPixels();
         thinLines_.reset();
     }
 }
@@ -101,6 +102,8 @@ QPainter* ScreenSurface::ActivePainter() {
         // without the cut, in about half the time.
         painter_->setClipRect(QRect(0, 0, image_.width(), image_.height()));
         pixels_ = image_.bits();
+        WritePixelsInto({reinterpret_cast<quint32*>(pixels_), image_.bytesPerLine() / qsizetype(sizeof(quint32)),
+                         image_.width(), image_.height()});
         thinLines_.emplace(reinterpret_cast<std::uint32_t*>(pixels_),
                            image_.bytesPerLine() / qsizetype(sizeof(quint32)), image_.width(), image_.height());
         ForgetPainterState();
@@ -110,37 +113,8 @@ QPainter* ScreenSurface::ActivePainter() {
 
 QRectF ScreenSurface::DeviceBounds() const { return QRectF(0, 0, image_.width(), image_.height()); }
 
-void ScreenSurface::Drawn() {
-    if (!updatePending_) {
-        updatePending_ = true;
-        update();
-    }
-}
-
-bool ScreenSurface::FillPixels(const QRect& area, Color color) {
-    if (pixels_ == nullptr) return false;
-    // Cut to the image (as a rectangle intersection would, without its call
-    // on every fill).
-    const int left = std::max(area.left(), 0), right = std::min(area.right(), image_.width() - 1);
-    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), image_.height() - 1);
-    if (left > right || top > bottom) return true;
-    // What the painter writes for an opaque colour on this format.
-    const quint32 value = 0xff000000u | quint32(color.r) << 16 | quint32(color.g) << 8 | quint32(color.b);
-    const qsizetype step = image_.bytesPerLine() / qsizetype(sizeof(quint32));
-    quint32* pixel = reinterpret_cast<quint32*>(pixels_) + top * step + left;
-    const int width = right - left + 1;
-    const int height = bottom - top + 1;
-    // Most fills of a long chart are columns one or two pixels wide (wicks,
-    // narrow bodies and volume boxes): those go down the rows directly.
-    if (width == 1) {
-        for (int n = height; n > 0; --n, pixel += step) pixel[0] = value;
-    } else if (width == 2) {
-        for (int n = height; n > 0; --n, pixel += step) pixel[0] = pixel[1] = value;
-    } else {
-        for (int n = height; n > 0; --n, pixel += step) std::fill_n(pixel, width, value);
-    }
-    return true;
-}
+// Asked once until the next repaint (see WatchForDrawing).
+void ScreenSurface::Drawn() { update(); }
 
 bool ScreenSurface::BlendTinyRing(double cx, double cy, double rx, double ry, Color color) {
     if (pixels_ == nullptr) return false;
@@ -169,7 +143,7 @@ void ScreenSurface::ClearAll() {
     FitImage();
     EndPainting();
     image_.fill(ToQColor(BackColor()));
-    Drawn();
+    NoteDrawn();
 }
 
 QImage ScreenSurface::Image() {
@@ -185,7 +159,7 @@ bool ScreenSurface::SavePng(const std::string& path) {
 void ScreenSurface::Refresh() { repaint(); }
 
 void ScreenSurface::paintEvent(QPaintEvent* event) {
-    updatePending_ = false;
+    WatchForDrawing();
     FitImage();
     EndPainting();
     QPainter p(this);
