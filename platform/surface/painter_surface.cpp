@@ -280,7 +280,7 @@ bool PainterSurface::DrawRunningLine(QPainter& p) {
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Color color, LineKind kind) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double X1 = m.ax * x1 + m.bx, Y1 = m.ay * y1 + m.by;
@@ -519,7 +519,7 @@ void PainterSurface::DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy
 }
 
 void PainterSurface::DrawEllipse(double x, double y, double radius, Color color, double aspect) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double cx = m.ax * x + m.bx, cy = m.ay * y + m.by;
@@ -558,7 +558,7 @@ bool PainterSurface::DrewTinyRing(QPainter& p, double cx, double cy, double rx, 
 
 void PainterSurface::DrawCircle(double x, double y, double radius, Color color, bool arc, double start,
                                 double end) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double cx = m.ax * x + m.bx, cy = m.ay * y + m.by;
@@ -600,7 +600,7 @@ void PainterSurface::DrawCircle(double x, double y, double radius, Color color, 
 }
 
 void PainterSurface::DrawPoint(double x, double y, Color color) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double X = m.ax * x + m.bx, Y = m.ay * y + m.by;
@@ -617,7 +617,7 @@ void PainterSurface::DrawPoint(double x, double y, Color color) {
 
 void PainterSurface::DrawText(std::string_view text, double x, double y, bool /*newLine*/) {
     if (text.empty()) return;
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double X = m.ax * x + m.bx, Y = m.ay * y + m.by;

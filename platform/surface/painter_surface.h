@@ -34,6 +34,17 @@ protected:
     // The painter to draw with, begun on the device; nullptr when the device
     // cannot be drawn on (nothing is drawn then).
     virtual QPainter* ActivePainter() = 0;
+    // The painter ActivePainter gave, kept for the calls that follow while
+    // the rectangle the device watches keeps the size it has now (a widget
+    // resized between two calls fits its image first): asked in line, where
+    // a call out costs a chart of thousands of lines a share of its time.
+    // Dropped when the device ends the painter.
+    void KeepPainter(QPainter* painter, const QRect& watched) {
+        keptPainter_ = painter;
+        watched_ = &watched;
+        watchedSize_ = watched.size();
+    }
+    void DropPainter() { keptPainter_ = nullptr; }
     // Device pixels per twip, the same across and down.
     virtual double DevicePerTwip() const = 0;
     // Device pixels per unit of DrawWidth, and per pixel of a dash pattern.
@@ -152,6 +163,9 @@ private:
     // The state checks below are in line, and the work out of it: every
     // line and box asks them, and nearly always nothing is to be done.
     const Mapping& Map() { return mappingValid_ ? map_ : NewMapping(); }
+    QPainter* Painter() {
+        return keptPainter_ != nullptr && watched_->size() == watchedSize_ ? keptPainter_ : ActivePainter();
+    }
     const Mapping& NewMapping();
     int PenPixels(int drawWidth) const { return drawWidth == 1 ? map_.thinPen : WidePenPixels(drawWidth); }
     int WidePenPixels(int drawWidth) const;
@@ -227,6 +241,9 @@ private:
     bool batchesThin_ = false;
     bool inPieces_ = false;
     PixelRows rows_{};
+    QPainter* keptPainter_ = nullptr;
+    const QRect* watched_ = nullptr;
+    QSize watchedSize_;
     bool drawnTold_ = false;
     // The gathered slanted line and the pen it is drawn in (plain arrays:
     // nearly every slanted segment of a chart comes here, and a list would

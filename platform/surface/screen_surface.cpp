@@ -64,6 +64,7 @@ void ScreenSurface::EndPainting() {
         painter_.reset();
         pixels_ = nullptr;
         StopWritingPixels();
+        DropPainter();
         thinLines_.reset();
     }
 }
@@ -93,21 +94,24 @@ void ScreenSurface::FitImage() {
 QPainter* ScreenSurface::ActivePainter() {
     // The screen's density is looked up only when painting begins; a change
     // of it repaints the widget, which ends the painting.
-    if (painter_ && QWidget::size() == fittedSize_) return painter_.get();
-    FitImage();
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
-        // Cut to the image it draws on anyway, the painter draws thin
-        // smoothed lines straight into the pixels: the same pixels as
-        // without the cut, in about half the time.
-        painter_->setClipRect(QRect(0, 0, image_.width(), image_.height()));
-        pixels_ = image_.bits();
-        WritePixelsInto({reinterpret_cast<quint32*>(pixels_), image_.bytesPerLine() / qsizetype(sizeof(quint32)),
-                         image_.width(), image_.height()});
-        thinLines_.emplace(reinterpret_cast<std::uint32_t*>(pixels_),
-                           image_.bytesPerLine() / qsizetype(sizeof(quint32)), image_.width(), image_.height());
-        ForgetPainterState();
+    if (!painter_ || QWidget::size() != fittedSize_) {
+        FitImage();
+        if (!painter_) {
+            painter_ = std::make_unique<QPainter>(&image_);
+            // Cut to the image it draws on anyway, the painter draws thin
+            // smoothed lines straight into the pixels: the same pixels as
+            // without the cut, in about half the time.
+            painter_->setClipRect(QRect(0, 0, image_.width(), image_.height()));
+            pixels_ = image_.bits();
+            WritePixelsInto({reinterpret_cast<quint32*>(pixels_), image_.bytesPerLine() / qsizetype(sizeof(quint32)),
+                             image_.width(), image_.height()});
+            thinLines_.emplace(reinterpret_cast<std::uint32_t*>(pixels_),
+                               image_.bytesPerLine() / qsizetype(sizeof(quint32)), image_.width(), image_.height());
+            ForgetPainterState();
+        }
     }
+    // The widget has the size its image was fitted for.
+    KeepPainter(painter_.get(), geometry());
     return painter_.get();
 }
 
