@@ -14,6 +14,16 @@ namespace {
 
 int Pixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
+// Pixel for a coordinate cut to the device (far inside the range of int):
+// the same whole number, by truncation, which is floor above zero and one
+// too many below it on a fraction.  The library's floor takes several steps
+// without SSE4.1, and every line and box rounds four coordinates.
+int PixelOnDevice(double v) {
+    const double h = v + 0.5;
+    const int i = static_cast<int>(h);
+    return i - (h < i);
+}
+
 // Dash patterns of the original platform's one-pixel pens, in pixels.
 QList<qreal> DashPattern(DrawStyle style) {
     switch (style) {
@@ -95,6 +105,10 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& b
 }
 
 const PainterSurface::Mapping& PainterSurface::NewMapping() {
+    smoothsSlanted_ = SmoothsSlantedLines();
+    supportsXor_ = SupportsXor();
+    batchesThin_ = BatchesThinLines();
+    inPieces_ = DrawsLongLinesInPieces();
     const double left = ScaleLeft(), top = ScaleTop(), width = ScaleWidth(), height = ScaleHeight();
     for (const KnownMapping& known : known_) {
         if (known.valid && known.left == left && known.top == top && known.width == width &&
@@ -110,8 +124,20 @@ const PainterSurface::Mapping& PainterSurface::NewMapping() {
     const QRectF bounds = DeviceBounds();
     const double penUnit = PenUnit();
     const int thinPen = std::max(1, Pixel(penUnit));
-    map_ = {ax, -left * ax, ay, -top * ay, bounds, bounds.toAlignedRect(), penUnit, thinPen,
-            Widened(bounds, thinPen + 2)};
+    const QRectF thinArea = Widened(bounds, thinPen + 2);
+    map_ = {ax,
+            -left * ax,
+            ay,
+            -top * ay,
+            bounds,
+            bounds.toAlignedRect(),
+            penUnit,
+            thinPen,
+            thinArea,
+            thinArea.left(),
+            thinArea.top(),
+            thinArea.right(),
+            thinArea.bottom()};
     mappingValid_ = true;
     known_[nextKnown_] = {true, left, top, width, height, map_};
     nextKnown_ = 1 - nextKnown_;
@@ -123,7 +149,7 @@ int PainterSurface::WidePenPixels(int drawWidth) const { return std::max(1, Pixe
 void PainterSurface::ChangeMode(QPainter& p) {
     mode_ = State().Mode;
     modeValid_ = true;
-    p.setCompositionMode(mode_ == DrawMode::Xor && SupportsXor() ? QPainter::RasterOp_SourceXorDestination
+    p.setCompositionMode(mode_ == DrawMode::Xor && supportsXor_ ? QPainter::RasterOp_SourceXorDestination
                                                                  : QPainter::CompositionMode_SourceOver);
 }
 
@@ -160,7 +186,7 @@ void PainterSurface::UsePen(QPainter& p, Color color, int drawWidth, enum DrawSt
 
 void PainterSurface::GatheredLinePen(QPainter& p, Color color, int drawWidth, enum DrawStyle style) {
     UsePen(p, color, drawWidth, style);
-    Smooth(p, SmoothsSlantedLines());
+    Smooth(p, smoothsSlanted_);
     // Gathered lines are drawn in copy mode only.
     if (modeValid_ && mode_ != DrawMode::Copy) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -174,14 +200,14 @@ void PainterSurface::DrawGathered(QPainter& p) {
 }
 
 void PainterSurface::EndPendingLine(QPainter& p) {
-    if (pending_.size() < 2) {
+    const std::size_t n = pending_.size();
+    if (n < 2) {
         pending_.clear();
         return;
     }
-    if (pending_.size() == 2 && BatchesThinLines() && pendingStyle_ == DrawStyle::Solid &&
-        PenPixels(pendingWidth_) == 1) {
-        if (!batch_.isEmpty() && (pendingColor_ != batchColor_ || pendingWidth_ != batchWidth_)) DrawBatch(p);
-        batch_.append(QLineF(pending_.at(0), pending_.at(1)));
+    if (n == 2 && batchesThin_ && pendingStyle_ == DrawStyle::Solid && PenPixels(pendingWidth_) == 1) {
+        if (!batch_.empty() && (pendingColor_ != batchColor_ || pendingWidth_ != batchWidth_)) DrawBatch(p);
+        batch_.emplace_back(pending_[0], pending_[1]);
         batchColor_ = pendingColor_;
         batchWidth_ = pendingWidth_;
         pending_.clear();
@@ -190,25 +216,25 @@ void PainterSurface::EndPendingLine(QPainter& p) {
     DrawBatch(p);
     // A one-pixel pen is solid unless it is styled (a wider one always is).
     const bool thinSolid = PenPixels(pendingWidth_) == 1 &&
-                           (pendingStyle_ == DrawStyle::Solid || pendingWidth_ > 1) && SmoothsSlantedLines();
-    if (thinSolid && StrokeThinPolyline(pending_.constData(), pending_.size(), pendingColor_)) {
+                           (pendingStyle_ == DrawStyle::Solid || pendingWidth_ > 1) && smoothsSlanted_;
+    if (thinSolid && StrokeThinPolyline(pending_.data(), qsizetype(n), pendingColor_)) {
         pending_.clear();
         return;
     }
     GatheredLinePen(p, pendingColor_, pendingWidth_, pendingStyle_);
-    const bool longWide = pending_.size() > kLongLine && PenPixels(pendingWidth_) > 1;
-    if (!longWide || !DrawsLongLinesInPieces() || !DrawRunningLine(p)) p.drawPolyline(pending_);
+    const bool longWide = n > kLongLine && PenPixels(pendingWidth_) > 1;
+    if (!longWide || !inPieces_ || !DrawRunningLine(p)) p.drawPolyline(pending_.data(), static_cast<int>(n));
     pending_.clear();
 }
 
 void PainterSurface::DrawBatch(QPainter& p) {
-    if (batch_.isEmpty()) return;
-    if (SmoothsSlantedLines() && StrokeThinLines(batch_.constData(), batch_.size(), batchColor_)) {
+    if (batch_.empty()) return;
+    if (smoothsSlanted_ && StrokeThinLines(batch_.data(), qsizetype(batch_.size()), batchColor_)) {
         batch_.clear();
         return;
     }
     GatheredLinePen(p, batchColor_, batchWidth_, DrawStyle::Solid);
-    p.drawLines(batch_.constData(), static_cast<int>(batch_.size()));
+    p.drawLines(batch_.data(), static_cast<int>(batch_.size()));
     batch_.clear();
 }
 
@@ -224,37 +250,37 @@ void PainterSurface::DrawBatch(QPainter& p) {
 // smoothing of a few edge pixels where the pieces meet and where a column's
 // zigzag turns.
 bool PainterSurface::DrawRunningLine(QPainter& p) {
-    const qsizetype n = pending_.size();
-    for (qsizetype i = 1; i < n; ++i) {
+    const std::size_t n = pending_.size();
+    for (std::size_t i = 1; i < n; ++i) {
         if (pending_[i].x() < pending_[i - 1].x()) return false;
     }
     QPolygonF kept;
     kept.reserve(n);
-    for (qsizetype i = 0; i < n;) {
+    for (std::size_t i = 0; i < n;) {
         const double column = std::floor(pending_[i].x());
-        qsizetype j = i + 1;
-        qsizetype low = i, high = i;
+        std::size_t j = i + 1;
+        std::size_t low = i, high = i;
         while (j < n && std::floor(pending_[j].x()) == column) {
             if (pending_[j].y() < pending_[low].y()) low = j;
             if (pending_[j].y() > pending_[high].y()) high = j;
             ++j;
         }
         // First, the two extremes in the order the line meets them, last.
-        const qsizetype a = std::min(low, high), b = std::max(low, high);
+        const std::size_t a = std::min(low, high), b = std::max(low, high);
         kept.append(pending_[i]);
         if (a != i) kept.append(pending_[a]);
         if (b != a && b != i) kept.append(pending_[b]);
         if (j - 1 != b && j - 1 != i) kept.append(pending_[j - 1]);
         i = j;
     }
-    for (qsizetype k = 0; k + 1 < kept.size(); k += kPiece - 1) {
-        p.drawPolyline(kept.constData() + k, static_cast<int>(std::min<qsizetype>(kPiece, kept.size() - k)));
+    for (qsizetype k = 0; k + 1 < kept.size(); k += qsizetype(kPiece) - 1) {
+        p.drawPolyline(kept.constData() + k, static_cast<int>(std::min(qsizetype(kPiece), kept.size() - k)));
     }
     return true;
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Color color, LineKind kind) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double X1 = m.ax * x1 + m.bx, Y1 = m.ay * y1 + m.by;
@@ -267,22 +293,28 @@ void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Color 
         UseMode(*p);
         DrawBox(*p, X1, Y1, X2, Y2, color, kind == LineKind::FilledBox);
     }
-    Drawn();
+    NoteDrawn();
+}
+
+PainterSurface::Edges PainterSurface::ReachEdges(int pen) const {
+    if (pen == map_.thinPen) return {map_.thinLeft, map_.thinTop, map_.thinRight, map_.thinBottom};
+    const QRectF area = ReachOf(pen);
+    return {area.left(), area.top(), area.right(), area.bottom()};
 }
 
 void PainterSurface::DrawBox(QPainter& p, double x1, double y1, double x2, double y2, Color color,
                              bool filled) {
     const SurfaceState& s = State();
     const int pen = PenPixels(s.DrawWidth);
-    const QRectF area = ReachOf(pen);
+    const Edges area = ReachEdges(pen);
     double l = std::min(x1, x2), r = std::max(x1, x2);
     double t = std::min(y1, y2), b = std::max(y1, y2);
-    if (r < area.left() || l > area.right() || b < area.top() || t > area.bottom()) return;
-    l = std::max(l, area.left());
-    r = std::min(r, area.right());
-    t = std::max(t, area.top());
-    b = std::min(b, area.bottom());
-    const int il = Pixel(l), ir = Pixel(r), it = Pixel(t), ib = Pixel(b);
+    if (r < area.left || l > area.right || b < area.top || t > area.bottom) return;
+    l = std::max(l, area.left);
+    r = std::min(r, area.right);
+    t = std::max(t, area.top);
+    b = std::min(b, area.bottom);
+    const int il = PixelOnDevice(l), ir = PixelOnDevice(r), it = PixelOnDevice(t), ib = PixelOnDevice(b);
     if (filled) {
         Fill(p, QRect(il, it, ir - il + 1, ib - it + 1), color);
         return;
@@ -306,12 +338,9 @@ void PainterSurface::DrawBox(QPainter& p, double x1, double y1, double x2, doubl
 
 void PainterSurface::Fill(QPainter& p, const QRect& area, Color color) {
     // Copy mode needs no painter: straight into the device where it can.
-    if (State().Mode == DrawMode::Copy || !SupportsXor()) {
-        if (WritesPixels()) {
-            GatherFill(area, color);
-            return;
-        }
-        if (FillPixels(area, color)) return;
+    if ((State().Mode == DrawMode::Copy || !supportsXor_) && WritesPixels()) {
+        GatherFill(area, color);
+        return;
     }
     FlushFills();
     Smooth(p, false);
@@ -350,12 +379,11 @@ QRect Joined(const QRect& a, const QRect& b) {
 // the next.  Every such fill is opaque and written in order, so a fill that
 // a later one covers whole never shows and two touching fills of one colour
 // are the fill of their union.
-// Called while drawing one call, after its mapping was found.
+// Called while the rows may be written.
 void PainterSurface::GatherFill(const QRect& area, Color color) {
-    // Cut to the device; fills come with left <= right and top <= bottom.
-    const QRect& device = map_.pixels;
-    const int left = std::max(area.left(), device.left()), right = std::min(area.right(), device.right());
-    const int top = std::max(area.top(), device.top()), bottom = std::min(area.bottom(), device.bottom());
+    // Cut to the rows; fills come with left <= right and top <= bottom.
+    const int left = std::max(area.left(), 0), right = std::min(area.right(), rows_.width - 1);
+    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), rows_.height - 1);
     if (left > right || top > bottom) return;
     const QRect r(QPoint(left, top), QPoint(right, bottom));
     // The count is kept in hand: written back through the fills at every
@@ -392,29 +420,57 @@ void PainterSurface::FlushFills() {
     fillCount_ = 0;
 }
 
+void PainterSurface::FillPixels(const QRect& area, Color color) {
+    // What the painter writes for an opaque colour on this format.
+    const quint32 value = 0xff000000u | quint32(color.r) << 16 | quint32(color.g) << 8 | quint32(color.b);
+    const qsizetype step = rows_.step;
+    quint32* pixel = rows_.first + area.top() * step + area.left();
+    const int width = area.width();
+    const int height = area.height();
+    // Most fills of a long chart are columns one or two pixels wide (wicks,
+    // narrow bodies and volume boxes): those go down the rows directly.
+    if (width == 1) {
+        for (int n = height; n > 0; --n, pixel += step) pixel[0] = value;
+    } else if (width == 2) {
+        for (int n = height; n > 0; --n, pixel += step) pixel[0] = pixel[1] = value;
+    } else {
+        for (int n = height; n > 0; --n, pixel += step) std::fill_n(pixel, width, value);
+    }
+}
+
 void PainterSurface::DrawSegment(QPainter& p, double x1, double y1, double x2, double y2, Color color) {
     const SurfaceState& s = State();
     const int pen = PenPixels(s.DrawWidth);
-    if (!ClipSegment(x1, y1, x2, y2, ReachOf(pen))) return;
-    const bool copy = s.Mode == DrawMode::Copy || !SupportsXor();
-    const bool smooth = SmoothsSlantedLines() && copy;
+    // Nearly every segment lies wholly within the reach of a thin pen, and
+    // so needs no cutting (asked here, where the edges are at hand).
+    const Mapping& m = map_;
+    const bool inside = pen == m.thinPen && x1 >= m.thinLeft && x1 <= m.thinRight && x2 >= m.thinLeft &&
+                        x2 <= m.thinRight && y1 >= m.thinTop && y1 <= m.thinBottom && y2 >= m.thinTop &&
+                        y2 <= m.thinBottom;
+    if (!inside && !ClipSegment(x1, y1, x2, y2, ReachOf(pen))) return;
+    const bool copy = s.Mode == DrawMode::Copy || !supportsXor_;
+    const bool smooth = smoothsSlanted_ && copy;
     // A smoothed pen is centred on the pixel, as the unsmoothed one is.
     const double o = smooth ? 0.5 : 0;
     // A line that goes on from where the gathered one ends, in its pen.
-    if (copy && !pending_.isEmpty() && pending_.constLast() == QPointF(x1 + o, y1 + o) && color == pendingColor_ &&
-        s.DrawWidth == pendingWidth_ && s.Style == pendingStyle_) {
-        pending_.append(QPointF(x2 + o, y2 + o));
+    if (copy && !pending_.empty() && color == pendingColor_ && s.DrawWidth == pendingWidth_ &&
+        s.Style == pendingStyle_ && pending_.back() == QPointF(x1 + o, y1 + o)) {
+        pending_.emplace_back(x2 + o, y2 + o);
         return;
     }
-    const int ix1 = Pixel(x1), iy1 = Pixel(y1), ix2 = Pixel(x2), iy2 = Pixel(y2);
+    const int ix1 = PixelOnDevice(x1), iy1 = PixelOnDevice(y1), ix2 = PixelOnDevice(x2), iy2 = PixelOnDevice(y2);
     const bool alongAxis = ix1 == ix2 || iy1 == iy2;
-    if (copy && !alongAxis) {
+    if (alongAxis) {
+        DrawStraight(p, ix1, iy1, ix2, iy2, pen, copy, color);
+        return;
+    }
+    if (copy) {
         // A new line is gathered; the one before is complete, and the fills
         // waiting lie under it.
         FlushFills();
         EndPendingLine(p);
-        pending_.append(QPointF(x1 + o, y1 + o));
-        pending_.append(QPointF(x2 + o, y2 + o));
+        pending_.emplace_back(x1 + o, y1 + o);
+        pending_.emplace_back(x2 + o, y2 + o);
         pendingColor_ = color;
         pendingWidth_ = s.DrawWidth;
         pendingStyle_ = s.Style;
@@ -422,40 +478,48 @@ void PainterSurface::DrawSegment(QPainter& p, double x1, double y1, double x2, d
     }
     DrawGatheredLines(p);
     UseMode(p);
-    const bool styled = s.DrawWidth == 1 && s.Style != DrawStyle::Solid;
-    if (alongAxis) {
-        // Along an axis: whole pixels, no smoothing, both ends drawn.  A
-        // solid one is a fill, which turns smoothing off itself where it
-        // needs the painter: a close line that is strips and slanted steps
-        // by turns would switch the painter's smoothing at every step.
-        if (styled) {
-            FlushFills();
-            Smooth(p, false);
-            UsePen(p, color, s.DrawWidth, s.Style);
-            p.drawLine(QPoint(ix1, iy1), QPoint(ix2, iy2));
-            return;
-        }
-        const int half = (pen - 1) / 2;
-        const int cap = pen > 1 ? half : 0;
-        QRect strip;
-        if (ix1 == ix2) {
-            const int top = std::min(iy1, iy2) - cap, bottom = std::max(iy1, iy2) + cap;
-            strip = QRect(ix1 - half, top, pen, bottom - top + 1);
-        } else {
-            const int left = std::min(ix1, ix2) - cap, right = std::max(ix1, ix2) + cap;
-            strip = QRect(left, iy1 - half, right - left + 1, pen);
-        }
-        Fill(p, strip, color);
-        return;
-    }
     FlushFills();
     UsePen(p, color, s.DrawWidth, s.Style);
     Smooth(p, smooth);
     p.drawLine(QLineF(x1 + o, y1 + o, x2 + o, y2 + o));
 }
 
+void PainterSurface::DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy2, int pen, bool copy,
+                                  Color color) {
+    DrawGatheredLines(p);
+    const SurfaceState& s = State();
+    if (s.DrawWidth == 1 && s.Style != DrawStyle::Solid) {
+        UseMode(p);
+        FlushFills();
+        Smooth(p, false);
+        UsePen(p, color, s.DrawWidth, s.Style);
+        p.drawLine(QPoint(ix1, iy1), QPoint(ix2, iy2));
+        return;
+    }
+    // A solid one is a fill, which turns smoothing off itself where it
+    // needs the painter: a close line that is strips and slanted steps by
+    // turns would switch the painter's smoothing at every step.
+    const int half = (pen - 1) / 2;
+    const int cap = pen > 1 ? half : 0;
+    QRect strip;
+    if (ix1 == ix2) {
+        const int top = std::min(iy1, iy2) - cap, bottom = std::max(iy1, iy2) + cap;
+        strip = QRect(ix1 - half, top, pen, bottom - top + 1);
+    } else {
+        const int left = std::min(ix1, ix2) - cap, right = std::max(ix1, ix2) + cap;
+        strip = QRect(left, iy1 - half, right - left + 1, pen);
+    }
+    // Fills straight into the device wait and need nothing of the painter.
+    if (copy && WritesPixels()) {
+        GatherFill(strip, color);
+        return;
+    }
+    UseMode(p);
+    Fill(p, strip, color);
+}
+
 void PainterSurface::DrawEllipse(double x, double y, double radius, Color color, double aspect) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double cx = m.ax * x + m.bx, cy = m.ay * y + m.by;
@@ -468,7 +532,7 @@ void PainterSurface::DrawEllipse(double x, double y, double radius, Color color,
         cy - ry > area.bottom()) {
         return;
     }
-    const bool smooth = SmoothsSlantedLines() && (State().Mode == DrawMode::Copy || !SupportsXor());
+    const bool smooth = smoothsSlanted_ && (State().Mode == DrawMode::Copy || !supportsXor_);
     if (smooth && DrewTinyRing(*p, cx, cy, rx, ry, color)) return;
     FlushLines(*p);
     UseMode(*p);
@@ -476,7 +540,7 @@ void PainterSurface::DrawEllipse(double x, double y, double radius, Color color,
     Smooth(*p, smooth);
     const double o = smooth ? 0.5 : 0;
     p->drawEllipse(QPointF(cx + o, cy + o), rx, ry);
-    Drawn();
+    NoteDrawn();
 }
 
 bool PainterSurface::DrewTinyRing(QPainter& p, double cx, double cy, double rx, double ry, Color color) {
@@ -488,13 +552,13 @@ bool PainterSurface::DrewTinyRing(QPainter& p, double cx, double cy, double rx, 
     // What waits lies under the ring.
     FlushLines(p);
     if (!BlendTinyRing(cx, cy, rx, ry, color)) return false;
-    Drawn();
+    NoteDrawn();
     return true;
 }
 
 void PainterSurface::DrawCircle(double x, double y, double radius, Color color, bool arc, double start,
                                 double end) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double cx = m.ax * x + m.bx, cy = m.ay * y + m.by;
@@ -507,7 +571,7 @@ void PainterSurface::DrawCircle(double x, double y, double radius, Color color, 
         cy - r > area.bottom()) {
         return;
     }
-    const bool smooth = SmoothsSlantedLines() && (State().Mode == DrawMode::Copy || !SupportsXor());
+    const bool smooth = smoothsSlanted_ && (State().Mode == DrawMode::Copy || !supportsXor_);
     if (!arc && smooth && DrewTinyRing(*p, cx, cy, r, r, color)) return;
     FlushLines(*p);
     UseMode(*p);
@@ -517,7 +581,7 @@ void PainterSurface::DrawCircle(double x, double y, double radius, Color color, 
     const QPointF centre(cx + o, cy + o);
     if (!arc) {
         p->drawEllipse(centre, r, r);
-        Drawn();
+        NoteDrawn();
         return;
     }
     constexpr double turn = 2 * std::numbers::pi;
@@ -532,11 +596,11 @@ void PainterSurface::DrawCircle(double x, double y, double radius, Color color, 
     };
     if (start < 0) radiusTo(a0);
     if (end < 0) radiusTo(a1);
-    Drawn();
+    NoteDrawn();
 }
 
 void PainterSurface::DrawPoint(double x, double y, Color color) {
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double X = m.ax * x + m.bx, Y = m.ay * y + m.by;
@@ -548,12 +612,12 @@ void PainterSurface::DrawPoint(double x, double y, Color color) {
     Smooth(*p, false);
     const int half = (pen - 1) / 2;
     Fill(*p, QRect(Pixel(X) - half, Pixel(Y) - half, pen, pen), color);
-    Drawn();
+    NoteDrawn();
 }
 
 void PainterSurface::DrawText(std::string_view text, double x, double y, bool /*newLine*/) {
     if (text.empty()) return;
-    QPainter* p = ActivePainter();
+    QPainter* p = Painter();
     if (p == nullptr) return;
     const Mapping& m = Map();
     const double X = m.ax * x + m.bx, Y = m.ay * y + m.by;
@@ -587,7 +651,7 @@ void PainterSurface::DrawText(std::string_view text, double x, double y, bool /*
         p->drawText(QPointF(X, Y + font.Baseline()),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
-    Drawn();
+    NoteDrawn();
 }
 
 TextExtent PainterSurface::MeasureText(std::string_view text) const {

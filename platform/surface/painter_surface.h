@@ -17,9 +17,11 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <cstdint>
+#include <vector>
 
 #include "platform/surface/surface.h"
 #include "platform/surface/surface_font.h"
+#include "platform/surface/tiny_rings.h"
 
 class QPainter;
 
@@ -32,6 +34,17 @@ protected:
     // The painter to draw with, begun on the device; nullptr when the device
     // cannot be drawn on (nothing is drawn then).
     virtual QPainter* ActivePainter() = 0;
+    // The painter ActivePainter gave, kept for the calls that follow while
+    // the rectangle the device watches keeps the size it has now (a widget
+    // resized between two calls fits its image first): asked in line, where
+    // a call out costs a chart of thousands of lines a share of its time.
+    // Dropped when the device ends the painter.
+    void KeepPainter(QPainter* painter, const QRect& watched) {
+        keptPainter_ = painter;
+        watched_ = &watched;
+        watchedSize_ = watched.size();
+    }
+    void DropPainter() { keptPainter_ = nullptr; }
     // Device pixels per twip, the same across and down.
     virtual double DevicePerTwip() const = 0;
     // Device pixels per unit of DrawWidth, and per pixel of a dash pattern.
@@ -39,6 +52,8 @@ protected:
     virtual double PatternUnit() const = 0;
     // The device area in pixels; drawing is cut to it.
     virtual QRectF DeviceBounds() const = 0;
+    // What the device can do; asked when a new mapping is worked out, and
+    // the same for the whole life of a surface.
     virtual bool SmoothsSlantedLines() const { return true; }
     virtual bool SupportsXor() const { return true; }
     // Texts drawn again from their shaped glyphs (a device of screen pixels;
@@ -54,15 +69,24 @@ protected:
     // painter: a device of pixels, where each is drawn as it would be alone
     // and the call costs a fraction of one call a line.
     virtual bool BatchesThinLines() const { return false; }
-    // Called after something was drawn.
+    // Called once after something was drawn, and not again until the device
+    // asks for it (WatchForDrawing): a chart draws tens of thousands of
+    // lines and boxes in a row.
     virtual void Drawn() {}
-    // Fills whole device pixels with an opaque colour straight into the
-    // device, in copy mode, cut to the device; false when the device cannot
-    // be written so (the painter fills then).  Only called while the painter
-    // is active and nothing gathered waits to be drawn.
-    virtual bool FillPixels(const QRect& /*area*/, Color /*color*/) { return false; }
-    // True while FillPixels would write (fills may then wait, see GatherFill).
-    virtual bool WritesPixels() const { return false; }
+    void NoteDrawn() {
+        if (!drawnTold_) {
+            drawnTold_ = true;
+            Drawn();
+        }
+    }
+    void WatchForDrawing() { drawnTold_ = false; }
+    // The device's own pixels while the painter is active and they may be
+    // written straight (rows of 0xffRRGGBB): opaque fills in copy mode then
+    // wait and go straight in (see GatherFill).  No rows (nullptr first):
+    // the painter fills.
+    void WritePixelsInto(const PixelRows& rows) { rows_ = rows; }
+    void StopWritingPixels() { rows_ = {}; }
+    bool WritesPixels() const { return rows_.first != nullptr; }
     // Blends a ring far smaller than a pixel (see tiny_rings.h; centre and
     // radii in device pixels) in a smoothed solid pen of one pixel straight
     // into the device, over what it shows; false when the device cannot be
@@ -74,7 +98,8 @@ protected:
     // Draws gathered lines of a one-pixel solid pen, smoothed, straight into
     // the device with the pixels the painter would write: one polyline, or
     // lines each of its own; false when the device cannot be written so (the
-    // painter draws them then).  Called as FillPixels is.
+    // painter draws them then).  Only called while the painter is active and
+    // no fill waits to be written.
     virtual bool StrokeThinPolyline(const QPointF* /*points*/, qsizetype /*count*/, Color /*color*/) {
         return false;
     }
@@ -124,6 +149,9 @@ private:
         // with it.
         int thinPen = 1;
         QRectF thinArea;
+        // thinArea's edges, as QRectF gives them (its right and bottom are
+        // sums, worked out again at every call otherwise).
+        double thinLeft, thinTop, thinRight, thinBottom;
     };
     // Drawers that switch between two scales bar by bar (prices and volume)
     // find both mappings worked out already.
@@ -135,6 +163,9 @@ private:
     // The state checks below are in line, and the work out of it: every
     // line and box asks them, and nearly always nothing is to be done.
     const Mapping& Map() { return mappingValid_ ? map_ : NewMapping(); }
+    QPainter* Painter() {
+        return keptPainter_ != nullptr && watched_->size() == watchedSize_ ? keptPainter_ : ActivePainter();
+    }
     const Mapping& NewMapping();
     int PenPixels(int drawWidth) const { return drawWidth == 1 ? map_.thinPen : WidePenPixels(drawWidth); }
     int WidePenPixels(int drawWidth) const;
@@ -143,6 +174,10 @@ private:
     QRectF ReachOf(int pen) const {
         return pen == map_.thinPen ? map_.thinArea : map_.bounds.adjusted(-pen - 2, -pen - 2, pen + 2, pen + 2);
     }
+    struct Edges {
+        double left, top, right, bottom;
+    };
+    Edges ReachEdges(int pen) const;
     void UseMode(QPainter& p) {
         if (!modeValid_ || mode_ != State().Mode) ChangeMode(p);
     }
@@ -158,13 +193,16 @@ private:
     bool DrewTinyRing(QPainter& p, double cx, double cy, double rx, double ry, Color color);
     void DrawBox(QPainter& p, double x1, double y1, double x2, double y2, Color color, bool filled);
     void DrawSegment(QPainter& p, double x1, double y1, double x2, double y2, Color color);
+    // A segment along an axis (its ends on one column or row of pixels):
+    // whole pixels, no smoothing, both ends drawn.
+    void DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy2, int pen, bool copy, Color color);
     // The gathered line is complete: it joins the batch of two-point lines
     // when it can, else the batch and then it are drawn.
     void DrawGathered(QPainter& p);
     // Draws the gathered lines but leaves the waiting fills, which the next
     // fill may still join (no line is gathered while fills wait).
     void DrawGatheredLines(QPainter& p) {
-        if (!pending_.isEmpty() || !batch_.isEmpty()) DrawGathered(p);
+        if (!pending_.empty() || !batch_.empty()) DrawGathered(p);
     }
     void EndPendingLine(QPainter& p);
     void DrawBatch(QPainter& p);
@@ -173,8 +211,8 @@ private:
     // Draws the gathered line by columns and in pieces of kPiece points when
     // it runs left to right; false when it does not.
     bool DrawRunningLine(QPainter& p);
-    static constexpr qsizetype kLongLine = 256;
-    static constexpr qsizetype kPiece = 32;
+    static constexpr std::size_t kLongLine = 256;
+    static constexpr std::size_t kPiece = 32;
     // A fill of whole pixels in the mode in force.
     void Fill(QPainter& p, const QRect& area, Color color);
     // Opaque fills straight into the device wait, so that one a later fill
@@ -182,6 +220,8 @@ private:
     // column are written as one (see GatherFill).
     void GatherFill(const QRect& area, Color color);
     void FlushFills();
+    // Writes whole pixels of the rows, cut to them already.
+    void FillPixels(const QRect& area, Color color);
     struct WaitingFill {
         QRect area;
         Color color;
@@ -195,14 +235,26 @@ private:
     bool mappingValid_ = false;
     KnownMapping known_[2];
     int nextKnown_ = 0;
-    // The gathered slanted line and the pen it is drawn in.
-    QPolygonF pending_;
+    // The device's traits (see SmoothsSlantedLines and after), asked once.
+    bool smoothsSlanted_ = true;
+    bool supportsXor_ = true;
+    bool batchesThin_ = false;
+    bool inPieces_ = false;
+    PixelRows rows_{};
+    QPainter* keptPainter_ = nullptr;
+    const QRect* watched_ = nullptr;
+    QSize watchedSize_;
+    bool drawnTold_ = false;
+    // The gathered slanted line and the pen it is drawn in (plain arrays:
+    // nearly every slanted segment of a chart comes here, and a list would
+    // check its sharing at each).
+    std::vector<QPointF> pending_;
     Color pendingColor_;
     int pendingWidth_ = 1;
     enum DrawStyle pendingStyle_ = DrawStyle::Solid;
     // Finished two-point lines in one thin solid pen, waiting to be drawn
     // together, in the order they came.
-    QList<QLineF> batch_;
+    std::vector<QLineF> batch_;
     Color batchColor_;
     int batchWidth_ = 1;
     bool penValid_ = false;

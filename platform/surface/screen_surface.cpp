@@ -69,6 +69,8 @@ void ScreenSurface::EndPainting() {
         painter_->end();
         painter_.reset();
         pixels_ = nullptr;
+        StopWritingPixels();
+        DropPainter();
         thinLines_.reset();
     }
 }
@@ -98,55 +100,31 @@ void ScreenSurface::FitImage() {
 QPainter* ScreenSurface::ActivePainter() {
     // The screen's density is looked up only when painting begins; a change
     // of it repaints the widget, which ends the painting.
-    if (painter_ && QWidget::size() == fittedSize_) return painter_.get();
-    FitImage();
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
-        // Cut to the image it draws on anyway, the painter draws thin
-        // smoothed lines straight into the pixels: the same pixels as
-        // without the cut, in about half the time.
-        painter_->setClipRect(QRect(0, 0, image_.width(), image_.height()));
-        pixels_ = image_.bits();
-        thinLines_.emplace(reinterpret_cast<std::uint32_t*>(pixels_),
-                           image_.bytesPerLine() / qsizetype(sizeof(quint32)), image_.width(), image_.height());
-        ForgetPainterState();
+    if (!painter_ || QWidget::size() != fittedSize_) {
+        FitImage();
+        if (!painter_) {
+            painter_ = std::make_unique<QPainter>(&image_);
+            // Cut to the image it draws on anyway, the painter draws thin
+            // smoothed lines straight into the pixels: the same pixels as
+            // without the cut, in about half the time.
+            painter_->setClipRect(QRect(0, 0, image_.width(), image_.height()));
+            pixels_ = image_.bits();
+            WritePixelsInto({reinterpret_cast<quint32*>(pixels_), image_.bytesPerLine() / qsizetype(sizeof(quint32)),
+                             image_.width(), image_.height()});
+            thinLines_.emplace(reinterpret_cast<std::uint32_t*>(pixels_),
+                               image_.bytesPerLine() / qsizetype(sizeof(quint32)), image_.width(), image_.height());
+            ForgetPainterState();
+        }
     }
+    // The widget has the size its image was fitted for.
+    KeepPainter(painter_.get(), geometry());
     return painter_.get();
 }
 
 QRectF ScreenSurface::DeviceBounds() const { return QRectF(0, 0, image_.width(), image_.height()); }
 
-void ScreenSurface::Drawn() {
-    if (!updatePending_) {
-        updatePending_ = true;
-        update();
-    }
-}
-
-bool ScreenSurface::FillPixels(const QRect& area, Color color) {
-    if (pixels_ == nullptr) return false;
-    // Cut to the image (as a rectangle intersection would, without its call
-    // on every fill).
-    const int left = std::max(area.left(), 0), right = std::min(area.right(), image_.width() - 1);
-    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), image_.height() - 1);
-    if (left > right || top > bottom) return true;
-    // What the painter writes for an opaque colour on this format.
-    const quint32 value = 0xff000000u | quint32(color.r) << 16 | quint32(color.g) << 8 | quint32(color.b);
-    const qsizetype step = image_.bytesPerLine() / qsizetype(sizeof(quint32));
-    quint32* pixel = reinterpret_cast<quint32*>(pixels_) + top * step + left;
-    const int width = right - left + 1;
-    const int height = bottom - top + 1;
-    // Most fills of a long chart are columns one or two pixels wide (wicks,
-    // narrow bodies and volume boxes): those go down the rows directly.
-    if (width == 1) {
-        for (int n = height; n > 0; --n, pixel += step) pixel[0] = value;
-    } else if (width == 2) {
-        for (int n = height; n > 0; --n, pixel += step) pixel[0] = pixel[1] = value;
-    } else {
-        for (int n = height; n > 0; --n, pixel += step) std::fill_n(pixel, width, value);
-    }
-    return true;
-}
+// Asked once until the next repaint (see WatchForDrawing).
+void ScreenSurface::Drawn() { update(); }
 
 bool ScreenSurface::BlendTinyRing(double cx, double cy, double rx, double ry, Color color) {
     if (pixels_ == nullptr) return false;
@@ -175,7 +153,7 @@ void ScreenSurface::ClearAll() {
     FitImage();
     EndPainting();
     image_.fill(ToQColor(BackColor()));
-    Drawn();
+    NoteDrawn();
 }
 
 QImage ScreenSurface::Image() {
@@ -191,7 +169,7 @@ bool ScreenSurface::SavePng(const std::string& path) {
 void ScreenSurface::Refresh() { repaint(); }
 
 void ScreenSurface::paintEvent(QPaintEvent* event) {
-    updatePending_ = false;
+    WatchForDrawing();
     FitImage();
     EndPainting();
     QPainter p(this);

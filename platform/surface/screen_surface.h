@@ -48,8 +48,6 @@ protected:
     double PatternUnit() const override { return imageRatio_; }
     QRectF DeviceBounds() const override;
     void Drawn() override;
-    bool FillPixels(const QRect& area, Color color) override;
-    bool WritesPixels() const override { return pixels_ != nullptr; }
     bool BlendTinyRing(double cx, double cy, double rx, double ry, Color color) override;
     bool StrokeThinPolyline(const QPointF* points, qsizetype count, Color color) override;
     bool StrokeThinLines(const QLineF* lines, qsizetype count, Color color) override;
@@ -74,7 +72,6 @@ private:
     // can be written.
     std::optional<ThinLinePixels> thinLines_;
     double fixedRatio_ = 0;
-    bool updatePending_ = false;
 };
 
 }  // namespace ranvik

@@ -343,6 +343,35 @@ TEST_F(ScreenSurfaceTest, KeepsTheDrawingAndRepaintsFromIt) {
     EXPECT_EQ(Px(larger, 250, 120), Of(QBColor(15)));
 }
 
+// A pane resized between two calls, with nothing read or repainted between
+// them, fits its image before the second call draws: what comes after lands
+// on the new size, what came before stays.
+TEST_F(ScreenSurfaceTest, ResizedBetweenTwoCallsDrawsOnTheNewSize) {
+    const struct {
+        const char* what;
+        QSize size;
+    } cases[] = {{"larger", QSize(300, 150)}, {"smaller", QSize(120, 60)}};
+    for (const auto& c : cases) {
+        surface.resize(200, 100);
+        surface.Cls();
+        surface.Scale(0, 0, 200, 100);
+        surface.Line(10, 10, 50, 10, QBColor(12));
+        surface.resize(c.size);
+        const int w = c.size.width(), h = c.size.height();
+        surface.Scale(0, 0, w, h);
+        // A strip, a box and a slanted line near the new far corner.
+        surface.Line(w - 30, h - 5, w - 10, h - 5, QBColor(9));
+        surface.Line(w - 8, h - 20, w - 4, h - 12, QBColor(2), LineKind::FilledBox);
+        surface.Line(w - 40, h - 30, w - 20, h - 20, QBColor(5));
+        const QImage img = surface.Image();
+        ASSERT_EQ(img.size(), c.size) << c.what;
+        EXPECT_EQ(Px(img, 30, 10), Of(QBColor(12))) << c.what;
+        EXPECT_EQ(Px(img, w - 20, h - 5), Of(QBColor(9))) << c.what;
+        EXPECT_EQ(Px(img, w - 6, h - 16), Of(QBColor(2))) << c.what;
+        EXPECT_GT(CountNot(img, Of(QBColor(15)), QRect(w - 40, h - 30, 21, 11)), 15) << c.what;
+    }
+}
+
 TEST_F(ScreenSurfaceTest, HighDensityScreenDrawsWithItsOwnPixels) {
     surface.SetPixelRatio(2);
     surface.Cls();
