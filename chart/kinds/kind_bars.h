@@ -63,7 +63,10 @@ private:
     ChartFile& file1_;
     bool correction_;
     std::int64_t last_ = 0;
+    // The values of record last_ when they were corrected; else they are
+    // the file's.
     BarValues lastValues_;
+    bool lastCorrected_ = false;
     bool keeping_ = false;
     // Records keptFrom_, keptFrom_ + 1, ... as stored.
     std::int64_t keptFrom_ = 0;
