@@ -321,36 +321,62 @@ void IchimokuDraw::CloudFill(std::int64_t r) {
     const float a2 = span2_.At(r - 1);
     const float b2 = span2_.At(r);
     const double dx = xb - xa;
-    auto columnOf = [&](double x) { return std::floor((x - columnOrigin_) / columnWidth_); };
-    // A long view lays many bars in one column of pixels.  The column only
-    // grows along the steps, so the run of steps in the column drawn last is
-    // passed over by halving instead of step by step, and a bar whose last
-    // step is still in that column adds nothing.
-    const int lastStep = columnWidth_ > 0.25 && dx < 1e6 ? static_cast<int>(dx * 4) : 0;
-    for (int i = 1; 0.25 * i <= dx; ++i) {
-        const double xi = xa + 0.25 * i;
-        if (columnWidth_ > 0.25) {
-            const double column = columnOf(xi);
-            if (column == lastColumn_) {
-                if (i >= lastStep) continue;
-                if (columnOf(xa + 0.25 * lastStep) == lastColumn_) break;
-                int same = i, past = lastStep;
-                while (past - same > 1) {
-                    const int mid = same + (past - same) / 2;
-                    (columnOf(xa + 0.25 * mid) == lastColumn_ ? same : past) = mid;
-                }
-                i = past - 1;
-                continue;
-            }
-            lastColumn_ = column;
-        }
+    auto fill = [&](int i) {
         // Both spans advance a quarter of their change per x unit; taken from
         // the segment's start each time, the last step meets its end.
+        const double xi = xa + 0.25 * i;
         const double t = 0.25 * i / dx;
         const double v1 = a1 + (static_cast<double>(b1) - a1) * t;
         const double v2 = a2 + (static_cast<double>(b2) - a2) * t;
-        const Color fill = v1 <= v2 ? RGB(250, 220, 240) : RGB(190, 220, 250);
-        target_->Line(xi, v1, xi, v2, fill);
+        const Color colour = v1 <= v2 ? RGB(250, 220, 240) : RGB(190, 220, 250);
+        target_->Line(xi, v1, xi, v2, colour);
+    };
+    auto columnOf = [&](int i) { return std::floor((xa + 0.25 * i - columnOrigin_) / columnWidth_); };
+    if (!(columnWidth_ > 0.25 && dx < 1e6)) {
+        for (int i = 1; 0.25 * i <= dx; ++i) {
+            if (columnWidth_ > 0.25) {
+                const double column = columnOf(i);
+                if (column == lastColumn_) continue;
+                lastColumn_ = column;
+            }
+            fill(i);
+        }
+        return;
+    }
+    // A long view lays many bars in one column of pixels, and only the first
+    // step in each column shows.  The steps are 1 to lastStep (dx * 4 is
+    // exact), and the column only grows along them: a bar whose last step
+    // is still in the column drawn last adds nothing, and the run of steps
+    // in that column ends where the next column's left edge lies, found from
+    // the columns' spacing and then made sure of by the same test each step
+    // would have met.
+    const int lastStep = static_cast<int>(dx * 4);
+    if (lastStep < 1) return;
+    const double lastStepColumn = columnOf(lastStep);
+    int i = 1;
+    double column = columnOf(i);
+    for (;;) {
+        if (column != lastColumn_) {
+            lastColumn_ = column;
+            fill(i);
+            if (++i > lastStep) return;
+            column = columnOf(i);
+            continue;
+        }
+        if (lastStepColumn == lastColumn_) return;
+        // Steps i and lastStep lie in different columns: the first step past
+        // i out of the column drawn last lies between them.
+        const double edge = std::ceil(((lastColumn_ + 1) * columnWidth_ + columnOrigin_ - xa) * 4);
+        int past = !(edge > i + 1) ? i + 1 : !(edge < lastStep) ? lastStep : static_cast<int>(edge);
+        column = columnOf(past);
+        while (past > i + 1) {
+            const double before = columnOf(past - 1);
+            if (before == lastColumn_) break;
+            --past;
+            column = before;
+        }
+        while (column == lastColumn_) column = columnOf(++past);
+        i = past;
     }
 }
 
