@@ -95,6 +95,9 @@ struct Pass {
         Surface& p = w.PricePane();
         const Color lines = RGB(200, 200, 200);
         const bool fewColumns = density / 2 <= kMostDottedColumns;
+        // The rings' aspect, the same for every ring of the pass: worked out
+        // once, not through four of the pane's sizes a ring.
+        const double aspect = -(p.ScaleWidth() / p.ScaleHeight()) / (p.Width() / p.Height());
         for (std::int64_t r = start + 1; r <= f.RecordCount; ++r) {
             const KindBar bar = reader.Read(r);
             s.lastDate = bar.date;
@@ -162,7 +165,6 @@ struct Pass {
                     s.fall = total;
                     if (s.kind != Column::O) s.x += b;
                     const auto ring = [&](double top) {
-                        const double aspect = -(p.ScaleWidth() / p.ScaleHeight()) / (p.Width() / p.Height());
                         p.Circle(s.x + h, top - h, h, QBColor(12), aspect);
                     };
                     if (s.fall / b <= kMostBoxes) {
