@@ -111,41 +111,6 @@ private:
     std::vector<Bar> bars_;
 };
 
-// The highest high and lowest low of the last p bars pushed, each bar
-// pushed once: the bars that can still be the extreme of a later window
-// are kept in order, the others dropped as they are passed.  The kept bars
-// lie in one array room for every push is taken for at the start, the
-// front moving on over the dropped: a double-ended queue's blocks cost a
-// long chart's lines more than the comparisons.
-class WindowExtremes {
-public:
-    WindowExtremes(int p, std::size_t pushes) : p_(p) {
-        highs_.reserve(pushes);
-        lows_.reserve(pushes);
-    }
-    void Push(std::int64_t r, float high, float low) {
-        while (highs_.size() > highFront_ && highs_.back().value <= high) highs_.pop_back();
-        highs_.push_back({r, high});
-        while (lows_.size() > lowFront_ && lows_.back().value >= low) lows_.pop_back();
-        lows_.push_back({r, low});
-        while (highs_[highFront_].record <= r - p_) ++highFront_;
-        while (lows_[lowFront_].record <= r - p_) ++lowFront_;
-    }
-    float High() const { return highs_[highFront_].value; }
-    float Low() const { return lows_[lowFront_].value; }
-
-private:
-    struct Kept {
-        std::int64_t record;
-        float value;
-    };
-    int p_;
-    std::vector<Kept> highs_;
-    std::vector<Kept> lows_;
-    std::size_t highFront_ = 0;
-    std::size_t lowFront_ = 0;
-};
-
 // One line's values from its first record on; absent before it.
 struct Series {
     std::int64_t first = 0;
@@ -269,17 +234,50 @@ Series IchimokuDraw::Line(int p, std::int64_t first, std::int64_t last) const {
         const Bar& b = bars[i];
         plain = !std::isnan(b.high) && !std::isnan(b.low) && b.high != 0 && b.low != 0;
     }
-    WindowExtremes extremes(p, static_cast<std::size_t>(last - first + p));
+    // Where they are, the windows are taken in blocks of p bars from the
+    // oldest one a window reaches: a window is the end of one block and the
+    // start of the next (or one block whole), whose extremes running from
+    // the block's either end are kept.  Any order of comparing ordinary
+    // numbers picks the same extreme, and no comparison decides which bar
+    // comes next, which over wandering prices the processor would guess at
+    // and miss.
+    const std::int64_t from = first - p + 1;
+    const std::size_t span = static_cast<std::size_t>(p);
+    std::vector<float> headHigh, headLow, tailHigh, tailLow;
     if (plain) {
-        for (std::int64_t i = first - p + 1; i < first; ++i) extremes.Push(i, bars[i].high, bars[i].low);
+        const std::size_t n = static_cast<std::size_t>(last - from + 1);
+        headHigh.resize(n);
+        headLow.resize(n);
+        tailHigh.resize(n);
+        tailLow.resize(n);
+        for (std::size_t start = 0; start < n; start += span) {
+            const std::size_t end = std::min(n, start + span);
+            const Bar* block = &bars[from + static_cast<std::int64_t>(start)];
+            const std::size_t length = end - start;
+            float high = block[0].high, low = block[0].low;
+            for (std::size_t j = 0; j < length; ++j) {
+                high = std::max(high, block[j].high);
+                low = std::min(low, block[j].low);
+                headHigh[start + j] = high;
+                headLow[start + j] = low;
+            }
+            high = block[length - 1].high;
+            low = block[length - 1].low;
+            for (std::size_t j = length; j-- > 0;) {
+                high = std::max(high, block[j].high);
+                low = std::min(low, block[j].low);
+                tailHigh[start + j] = high;
+                tailLow[start + j] = low;
+            }
+        }
     }
     for (std::int64_t r = first; r <= last; ++r) {
         float high = 0;
         float low = 0;
         if (plain) {
-            extremes.Push(r, bars[r].high, bars[r].low);
-            high = extremes.High();
-            low = extremes.Low();
+            const std::size_t end = static_cast<std::size_t>(r - from), start = end + 1 - span;
+            high = std::max(tailHigh[start], headHigh[end]);
+            low = std::min(tailLow[start], headLow[end]);
         } else {
             high = bars[r - p + 1].high;
             low = bars[r - p + 1].low;
@@ -435,6 +433,20 @@ void IchimokuDraw::Run() {
     const double right = price_.ScaleWidth();
     auto stop = [&](std::int64_t from, double ahead) {
         std::int64_t r = from;
+        if (!monthly_) {
+            // The bars' x only grows, and so does the test: halving finds the
+            // same bar as the walk below.
+            std::int64_t beyond = last;
+            while (r < beyond) {
+                const std::int64_t mid = r + (beyond - r) / 2;
+                if (X(mid) - ahead > right) {
+                    beyond = mid;
+                } else {
+                    r = mid + 1;
+                }
+            }
+            return r;
+        }
         while (r < last && !(X(r) - ahead > right)) ++r;
         return r;
     };
