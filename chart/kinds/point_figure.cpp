@@ -100,7 +100,9 @@ struct Pass {
         const double aspect = -(p.ScaleWidth() / p.ScaleHeight()) / (p.Width() / p.Height());
         for (std::int64_t r = start + 1; r <= f.RecordCount; ++r) {
             const KindBar bar = reader.Read(r);
-            s.lastDate = bar.date;
+            // The walk reads every record to the last: its date is the one
+            // of the record read last.
+            if (r == f.RecordCount) s.lastDate = bar.date;
             if (!bar.Drawable()) continue;
             // 10.
             if (yearLines) {
@@ -144,11 +146,16 @@ struct Pass {
                         p.Line(s.x, level + b, s.x + b, level, RGB(0, 80, 255));
                     };
                     if (s.rise / b <= kMostBoxes) {
-                        while (s.rise >= b) {
-                            if (draw) cross(s.nextX);
-                            s.rise -= b;
-                            s.nextX += b;
+                        // Box by box in locals: through the pass's state each
+                        // box would wait on the last one's stores.
+                        double rise = s.rise, next = s.nextX;
+                        while (rise >= b) {
+                            if (draw) cross(next);
+                            rise -= b;
+                            next += b;
                         }
+                        s.rise = rise;
+                        s.nextX = next;
                     } else {
                         LongMove(s.rise, s.nextX, b, draw, cross);
                     }
@@ -168,11 +175,14 @@ struct Pass {
                         p.Circle(s.x + h, top - h, h, QBColor(12), aspect);
                     };
                     if (s.fall / b <= kMostBoxes) {
-                        while (s.fall >= b) {
-                            if (draw) ring(s.nextO);
-                            s.fall -= b;
-                            s.nextO -= b;
+                        double fall = s.fall, next = s.nextO;
+                        while (fall >= b) {
+                            if (draw) ring(next);
+                            fall -= b;
+                            next -= b;
                         }
+                        s.fall = fall;
+                        s.nextO = next;
                     } else {
                         LongMove(s.fall, s.nextO, -b, draw, ring);
                     }
