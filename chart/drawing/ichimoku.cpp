@@ -96,19 +96,32 @@ public:
         : from_(from) {
         ChartWindowState& f = w.Fields();
         const bool correct = !monthly && CorrectionOn(w);
-        if (to >= from) bars_.reserve(static_cast<std::size_t>(to - from + 1));
+        if (to >= from) {
+            bars_.reserve(static_cast<std::size_t>(to - from + 1));
+            oddBefore_.reserve(static_cast<std::size_t>(to - from + 2));
+        }
+        std::int32_t odd = 0;
+        oddBefore_.push_back(odd);
         for (std::int64_t r = from; r <= to; ++r) {
             BarValues v = file1.Values(r);
             if (correct) ApplyCorrection(f, r, v);
             bars_.push_back({v.High, v.Low, v.Close, v.RecordNo});
+            odd += std::isnan(v.High) || std::isnan(v.Low) || v.High == 0 || v.Low == 0 ? 1 : 0;
+            oddBefore_.push_back(odd);
         }
     }
     std::int64_t Last() const { return from_ + static_cast<std::int64_t>(bars_.size()) - 1; }
     const Bar& operator[](std::int64_t r) const { return bars_[static_cast<std::size_t>(r - from_)]; }
+    // Whether every high and low of records a to b is an ordinary number
+    // other than zero: counted once for the three lines' windows.
+    bool Plain(std::int64_t a, std::int64_t b) const {
+        return oddBefore_[static_cast<std::size_t>(b - from_ + 1)] == oddBefore_[static_cast<std::size_t>(a - from_)];
+    }
 
 private:
     std::int64_t from_;
     std::vector<Bar> bars_;
+    std::vector<std::int32_t> oddBefore_;  // of the bars before each one, those not plain
 };
 
 // One line's values from its first record on; absent before it.
@@ -229,11 +242,7 @@ Series IchimokuDraw::Line(int p, std::int64_t first, std::int64_t last) const {
     // price is an ordinary number; a damaged file's NaN (which holds or is
     // passed over by the order of the comparisons) or a zero (whose sign
     // the order picks) is taken bar by bar as the window lies.
-    bool plain = true;
-    for (std::int64_t i = first - p + 1; i <= last && plain; ++i) {
-        const Bar& b = bars[i];
-        plain = !std::isnan(b.high) && !std::isnan(b.low) && b.high != 0 && b.low != 0;
-    }
+    const bool plain = bars.Plain(first - p + 1, last);
     // Where they are, the windows are taken in blocks of p bars from the
     // oldest one a window reaches: a window is the end of one block and the
     // start of the next (or one block whole), whose extremes running from
