@@ -238,18 +238,16 @@ Series IchimokuDraw::Line(int p, std::int64_t first, std::int64_t last) const {
     if (first > last) return s;
     const Bars& bars = *bars_;
     s.values.reserve(static_cast<std::size_t>(last - first + 1));
-    // Each window's extremes: carried from window to window where every
-    // price is an ordinary number; a damaged file's NaN (which holds or is
-    // passed over by the order of the comparisons) or a zero (whose sign
-    // the order picks) is taken bar by bar as the window lies.
+    // Each window's extremes: where every price is an ordinary number, from
+    // blocks of p bars from the oldest one a window reaches: a window is the
+    // end of one block and the start of the next (or one block whole), whose
+    // extremes running from the block's either end are kept.  Any order of
+    // comparing ordinary numbers picks the same extreme, and no comparison
+    // decides which bar comes next, which over wandering prices the
+    // processor would guess at and miss.  A damaged file's NaN (which holds
+    // or is passed over by the order of the comparisons) or a zero (whose
+    // sign the order picks) is taken bar by bar as the window lies.
     const bool plain = bars.Plain(first - p + 1, last);
-    // Where they are, the windows are taken in blocks of p bars from the
-    // oldest one a window reaches: a window is the end of one block and the
-    // start of the next (or one block whole), whose extremes running from
-    // the block's either end are kept.  Any order of comparing ordinary
-    // numbers picks the same extreme, and no comparison decides which bar
-    // comes next, which over wandering prices the processor would guess at
-    // and miss.
     const std::int64_t from = first - p + 1;
     const std::size_t span = static_cast<std::size_t>(p);
     std::vector<float> headHigh, headLow, tailHigh, tailLow;

@@ -117,7 +117,9 @@ TEST_F(KindReaderTest, TheBarReadLastIsLeftInTheBufferAsHandedOut) {
         {
             KindReader reader(w, file1);
             if (c.keep) reader.KeepRecords();
-            for (const Step& s : c.steps) last = s.how == kRead ? reader.Read(s.record, false) : reader.ReadRaw(s.record);
+            for (const Step& s : c.steps) {
+                last = s.how == kRead ? reader.Read(s.record, false) : reader.ReadRaw(s.record);
+            }
         }
         const std::int64_t r = c.steps.back().record;
         const bool halved = c.corrected && c.steps.back().how == kRead && r < 20;
