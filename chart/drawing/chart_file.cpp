@@ -44,15 +44,12 @@ std::optional<QuoteRecord> ChartFile::ReadHeader() {
     return QuoteRecord::Decode(*bytes);
 }
 
-std::string_view ChartFile::Bytes(std::int64_t r) {
-    if (r < first_ || r >= first_ + count_) {
-        // Walking back through the file, the block ends at r.
-        const bool backwards = count_ > 0 && r == first_ - 1;
-        first_ = backwards ? std::max<std::int64_t>(1, r - kBlockRecords + 1) : r;
-        count_ = backwards ? r - first_ + 1 : kBlockRecords;
-        block_ = file_.ReadBlock(first_, count_);
-    }
-    return std::string_view(block_).substr(static_cast<std::size_t>(r - first_) * kLength, kLength);
+void ChartFile::Fetch(std::int64_t r) {
+    // Walking back through the file, the block ends at r.
+    const bool backwards = count_ > 0 && r == first_ - 1;
+    first_ = backwards ? std::max<std::int64_t>(1, r - kBlockRecords + 1) : r;
+    count_ = backwards ? r - first_ + 1 : kBlockRecords;
+    block_ = file_.ReadBlock(first_, count_);
 }
 
 QuoteRecord& ChartFile::Read(std::int64_t r, QuoteRecord& into) {

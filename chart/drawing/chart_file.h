@@ -51,7 +51,8 @@ public:
     std::optional<QuoteRecord> ReadHeader();
     // Record r into `into` (QuoteBufA or QuoteBufB), which is returned.
     QuoteRecord& Read(std::int64_t r, QuoteRecord& into);
-    // The 52 bytes of record r; valid until the next call.
+    // The 52 bytes of record r; valid until the next call.  Inline, below:
+    // a walk takes nearly every record from the block it holds.
     std::string_view Bytes(std::int64_t r);
     BarValues Values(std::int64_t r);  // inline, below
     // Drops what was read ahead: the file was written meanwhile.
@@ -59,6 +60,8 @@ public:
 
 private:
     void DropBlock();
+    // Reads the block that holds record r.
+    void Fetch(std::int64_t r);
 
     RecordFile file_;
     std::string block_;
@@ -80,6 +83,12 @@ inline BarValues ValuesOf(std::string_view record) {
     v.BuyBalance = GetSingle(record, 40);
     v.SellBalance = GetSingle(record, 44);
     return v;
+}
+
+inline std::string_view ChartFile::Bytes(std::int64_t r) {
+    if (r < first_ || r >= first_ + count_) Fetch(r);
+    return std::string_view(block_).substr(static_cast<std::size_t>(r - first_) * QuoteRecord::kLength,
+                                           QuoteRecord::kLength);
 }
 
 inline BarValues ChartFile::Values(std::int64_t r) { return ValuesOf(Bytes(r)); }

@@ -96,54 +96,32 @@ public:
         : from_(from) {
         ChartWindowState& f = w.Fields();
         const bool correct = !monthly && CorrectionOn(w);
-        if (to >= from) bars_.reserve(static_cast<std::size_t>(to - from + 1));
+        if (to >= from) {
+            bars_.reserve(static_cast<std::size_t>(to - from + 1));
+            oddBefore_.reserve(static_cast<std::size_t>(to - from + 2));
+        }
+        std::int32_t odd = 0;
+        oddBefore_.push_back(odd);
         for (std::int64_t r = from; r <= to; ++r) {
             BarValues v = file1.Values(r);
             if (correct) ApplyCorrection(f, r, v);
             bars_.push_back({v.High, v.Low, v.Close, v.RecordNo});
+            odd += std::isnan(v.High) || std::isnan(v.Low) || v.High == 0 || v.Low == 0 ? 1 : 0;
+            oddBefore_.push_back(odd);
         }
     }
     std::int64_t Last() const { return from_ + static_cast<std::int64_t>(bars_.size()) - 1; }
     const Bar& operator[](std::int64_t r) const { return bars_[static_cast<std::size_t>(r - from_)]; }
+    // Whether every high and low of records a to b is an ordinary number
+    // other than zero: counted once for the three lines' windows.
+    bool Plain(std::int64_t a, std::int64_t b) const {
+        return oddBefore_[static_cast<std::size_t>(b - from_ + 1)] == oddBefore_[static_cast<std::size_t>(a - from_)];
+    }
 
 private:
     std::int64_t from_;
     std::vector<Bar> bars_;
-};
-
-// The highest high and lowest low of the last p bars pushed, each bar
-// pushed once: the bars that can still be the extreme of a later window
-// are kept in order, the others dropped as they are passed.  The kept bars
-// lie in one array room for every push is taken for at the start, the
-// front moving on over the dropped: a double-ended queue's blocks cost a
-// long chart's lines more than the comparisons.
-class WindowExtremes {
-public:
-    WindowExtremes(int p, std::size_t pushes) : p_(p) {
-        highs_.reserve(pushes);
-        lows_.reserve(pushes);
-    }
-    void Push(std::int64_t r, float high, float low) {
-        while (highs_.size() > highFront_ && highs_.back().value <= high) highs_.pop_back();
-        highs_.push_back({r, high});
-        while (lows_.size() > lowFront_ && lows_.back().value >= low) lows_.pop_back();
-        lows_.push_back({r, low});
-        while (highs_[highFront_].record <= r - p_) ++highFront_;
-        while (lows_[lowFront_].record <= r - p_) ++lowFront_;
-    }
-    float High() const { return highs_[highFront_].value; }
-    float Low() const { return lows_[lowFront_].value; }
-
-private:
-    struct Kept {
-        std::int64_t record;
-        float value;
-    };
-    int p_;
-    std::vector<Kept> highs_;
-    std::vector<Kept> lows_;
-    std::size_t highFront_ = 0;
-    std::size_t lowFront_ = 0;
+    std::vector<std::int32_t> oddBefore_;  // of the bars before each one, those not plain
 };
 
 // One line's values from its first record on; absent before it.
@@ -260,26 +238,53 @@ Series IchimokuDraw::Line(int p, std::int64_t first, std::int64_t last) const {
     if (first > last) return s;
     const Bars& bars = *bars_;
     s.values.reserve(static_cast<std::size_t>(last - first + 1));
-    // Each window's extremes: carried from window to window where every
-    // price is an ordinary number; a damaged file's NaN (which holds or is
-    // passed over by the order of the comparisons) or a zero (whose sign
-    // the order picks) is taken bar by bar as the window lies.
-    bool plain = true;
-    for (std::int64_t i = first - p + 1; i <= last && plain; ++i) {
-        const Bar& b = bars[i];
-        plain = !std::isnan(b.high) && !std::isnan(b.low) && b.high != 0 && b.low != 0;
-    }
-    WindowExtremes extremes(p, static_cast<std::size_t>(last - first + p));
+    // Each window's extremes: where every price is an ordinary number, from
+    // blocks of p bars from the oldest one a window reaches: a window is the
+    // end of one block and the start of the next (or one block whole), whose
+    // extremes running from the block's either end are kept.  Any order of
+    // comparing ordinary numbers picks the same extreme, and no comparison
+    // decides which bar comes next, which over wandering prices the
+    // processor would guess at and miss.  A damaged file's NaN (which holds
+    // or is passed over by the order of the comparisons) or a zero (whose
+    // sign the order picks) is taken bar by bar as the window lies.
+    const bool plain = bars.Plain(first - p + 1, last);
+    const std::int64_t from = first - p + 1;
+    const std::size_t span = static_cast<std::size_t>(p);
+    std::vector<float> headHigh, headLow, tailHigh, tailLow;
     if (plain) {
-        for (std::int64_t i = first - p + 1; i < first; ++i) extremes.Push(i, bars[i].high, bars[i].low);
+        const std::size_t n = static_cast<std::size_t>(last - from + 1);
+        headHigh.resize(n);
+        headLow.resize(n);
+        tailHigh.resize(n);
+        tailLow.resize(n);
+        for (std::size_t start = 0; start < n; start += span) {
+            const std::size_t end = std::min(n, start + span);
+            const Bar* block = &bars[from + static_cast<std::int64_t>(start)];
+            const std::size_t length = end - start;
+            float high = block[0].high, low = block[0].low;
+            for (std::size_t j = 0; j < length; ++j) {
+                high = std::max(high, block[j].high);
+                low = std::min(low, block[j].low);
+                headHigh[start + j] = high;
+                headLow[start + j] = low;
+            }
+            high = block[length - 1].high;
+            low = block[length - 1].low;
+            for (std::size_t j = length; j-- > 0;) {
+                high = std::max(high, block[j].high);
+                low = std::min(low, block[j].low);
+                tailHigh[start + j] = high;
+                tailLow[start + j] = low;
+            }
+        }
     }
     for (std::int64_t r = first; r <= last; ++r) {
         float high = 0;
         float low = 0;
         if (plain) {
-            extremes.Push(r, bars[r].high, bars[r].low);
-            high = extremes.High();
-            low = extremes.Low();
+            const std::size_t end = static_cast<std::size_t>(r - from), start = end + 1 - span;
+            high = std::max(tailHigh[start], headHigh[end]);
+            low = std::min(tailLow[start], headLow[end]);
         } else {
             high = bars[r - p + 1].high;
             low = bars[r - p + 1].low;
@@ -321,36 +326,62 @@ void IchimokuDraw::CloudFill(std::int64_t r) {
     const float a2 = span2_.At(r - 1);
     const float b2 = span2_.At(r);
     const double dx = xb - xa;
-    auto columnOf = [&](double x) { return std::floor((x - columnOrigin_) / columnWidth_); };
-    // A long view lays many bars in one column of pixels.  The column only
-    // grows along the steps, so the run of steps in the column drawn last is
-    // passed over by halving instead of step by step, and a bar whose last
-    // step is still in that column adds nothing.
-    const int lastStep = columnWidth_ > 0.25 && dx < 1e6 ? static_cast<int>(dx * 4) : 0;
-    for (int i = 1; 0.25 * i <= dx; ++i) {
-        const double xi = xa + 0.25 * i;
-        if (columnWidth_ > 0.25) {
-            const double column = columnOf(xi);
-            if (column == lastColumn_) {
-                if (i >= lastStep) continue;
-                if (columnOf(xa + 0.25 * lastStep) == lastColumn_) break;
-                int same = i, past = lastStep;
-                while (past - same > 1) {
-                    const int mid = same + (past - same) / 2;
-                    (columnOf(xa + 0.25 * mid) == lastColumn_ ? same : past) = mid;
-                }
-                i = past - 1;
-                continue;
-            }
-            lastColumn_ = column;
-        }
+    auto fill = [&](int i) {
         // Both spans advance a quarter of their change per x unit; taken from
         // the segment's start each time, the last step meets its end.
+        const double xi = xa + 0.25 * i;
         const double t = 0.25 * i / dx;
         const double v1 = a1 + (static_cast<double>(b1) - a1) * t;
         const double v2 = a2 + (static_cast<double>(b2) - a2) * t;
-        const Color fill = v1 <= v2 ? RGB(250, 220, 240) : RGB(190, 220, 250);
-        target_->Line(xi, v1, xi, v2, fill);
+        const Color colour = v1 <= v2 ? RGB(250, 220, 240) : RGB(190, 220, 250);
+        target_->Line(xi, v1, xi, v2, colour);
+    };
+    auto columnOf = [&](int i) { return std::floor((xa + 0.25 * i - columnOrigin_) / columnWidth_); };
+    if (!(columnWidth_ > 0.25 && dx < 1e6)) {
+        for (int i = 1; 0.25 * i <= dx; ++i) {
+            if (columnWidth_ > 0.25) {
+                const double column = columnOf(i);
+                if (column == lastColumn_) continue;
+                lastColumn_ = column;
+            }
+            fill(i);
+        }
+        return;
+    }
+    // A long view lays many bars in one column of pixels, and only the first
+    // step in each column shows.  The steps are 1 to lastStep (dx * 4 is
+    // exact), and the column only grows along them: a bar whose last step
+    // is still in the column drawn last adds nothing, and the run of steps
+    // in that column ends where the next column's left edge lies, found from
+    // the columns' spacing and then made sure of by the same test each step
+    // would have met.
+    const int lastStep = static_cast<int>(dx * 4);
+    if (lastStep < 1) return;
+    const double lastStepColumn = columnOf(lastStep);
+    int i = 1;
+    double column = columnOf(i);
+    for (;;) {
+        if (column != lastColumn_) {
+            lastColumn_ = column;
+            fill(i);
+            if (++i > lastStep) return;
+            column = columnOf(i);
+            continue;
+        }
+        if (lastStepColumn == lastColumn_) return;
+        // Steps i and lastStep lie in different columns: the first step past
+        // i out of the column drawn last lies between them.
+        const double edge = std::ceil(((lastColumn_ + 1) * columnWidth_ + columnOrigin_ - xa) * 4);
+        int past = !(edge > i + 1) ? i + 1 : !(edge < lastStep) ? lastStep : static_cast<int>(edge);
+        column = columnOf(past);
+        while (past > i + 1) {
+            const double before = columnOf(past - 1);
+            if (before == lastColumn_) break;
+            --past;
+            column = before;
+        }
+        while (column == lastColumn_) column = columnOf(++past);
+        i = past;
     }
 }
 
@@ -409,6 +440,20 @@ void IchimokuDraw::Run() {
     const double right = price_.ScaleWidth();
     auto stop = [&](std::int64_t from, double ahead) {
         std::int64_t r = from;
+        if (!monthly_) {
+            // The bars' x only grows, and so does the test: halving finds the
+            // same bar as the walk below.
+            std::int64_t beyond = last;
+            while (r < beyond) {
+                const std::int64_t mid = r + (beyond - r) / 2;
+                if (X(mid) - ahead > right) {
+                    beyond = mid;
+                } else {
+                    r = mid + 1;
+                }
+            }
+            return r;
+        }
         while (r < last && !(X(r) - ahead > right)) ++r;
         return r;
     };

@@ -13,20 +13,6 @@ namespace {
 constexpr std::size_t kDateOffset = 28;
 }  // namespace
 
-int DateField(std::string_view field) {
-    if (field.size() == 2 && field[0] >= '0' && field[0] <= '9' && field[1] >= '0' && field[1] <= '9') {
-        return (field[0] - '0') * 10 + (field[1] - '0');
-    }
-    return static_cast<int>(Val(field));
-}
-
-int KindBar::Month() const { return DateField(std::string_view(date).substr(0, 2)); }
-int KindBar::Day() const { return DateField(std::string_view(date).substr(3, 2)); }
-int KindBar::Year2() const { return DateField(YearText()); }
-
-bool KindBar::Drawable() const { return std::isfinite(v.Open) && std::isfinite(v.Close); }
-bool KindBar::DrawableWithVolume() const { return Drawable() && std::isfinite(v.Volume); }
-
 KindReader::KindReader(ChartHost& window, ChartFile& file1)
     : window_(window), file1_(file1), correction_(CorrectionOn(window)) {}
 
@@ -38,6 +24,8 @@ KindReader::~KindReader() {
     } catch (...) {
         return;
     }
+    // A bar as stored is the record just read again.
+    if (!lastCorrected_) return;
     a.Open = lastValues_.Open;
     a.Close = lastValues_.Close;
     a.High = lastValues_.High;
@@ -62,7 +50,17 @@ KindBar KindReader::ReadRaw(std::int64_t r) {
         }
     } else {
         const std::string_view bytes = file1_.Bytes(r);
-        bar.v = ValuesOf(bytes);
+        // Field by field straight into the bar: a whole BarValues put
+        // together on the side and copied over is read back in pieces of
+        // another size than it was written in, which stalls every record.
+        bar.v.RecordNo = GetInteger(bytes, 0);
+        bar.v.Open = GetSingle(bytes, 12);
+        bar.v.Close = GetSingle(bytes, 16);
+        bar.v.High = GetSingle(bytes, 20);
+        bar.v.Low = GetSingle(bytes, 24);
+        bar.v.Volume = GetSingle(bytes, 36);
+        bar.v.BuyBalance = GetSingle(bytes, 40);
+        bar.v.SellBalance = GetSingle(bytes, 44);
         // Every record is whole here; the date's 8 bytes are copied as a
         // block of a known length, which costs a long walk far less than a
         // copy of a length found at run time.
@@ -87,7 +85,7 @@ KindBar KindReader::ReadRaw(std::int64_t r) {
         }
     }
     last_ = r;
-    lastValues_ = bar.v;
+    lastCorrected_ = false;
     return bar;
 }
 
@@ -97,8 +95,9 @@ KindBar KindReader::Read(std::int64_t r, bool walk) {
         ChartWindowState& f = window_.Fields();
         if (walk) AdvanceCorrection(f, r);
         CorrectBar(f, r, bar.v);
+        lastValues_ = bar.v;
+        lastCorrected_ = true;
     }
-    lastValues_ = bar.v;
     return bar;
 }
 

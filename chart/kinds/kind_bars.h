@@ -3,6 +3,7 @@
 // number 1 with its date, split-corrected by the one walk of the redraw
 // pipeline, and left in QuoteBufA as the last record read; the active-window
 // test; text placed at a position.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -16,13 +17,24 @@
 
 namespace ranvik {
 
+// Val of a two-character field of a date ("mm", "dd" or "yy"); two digits,
+// as every stored date has them, are read directly, since the long charts
+// read tens of thousands of dates a draw (inline, as the tests of a bar
+// below: called for every bar, they cost more through a call than done).
+inline int DateField(std::string_view field) {
+    if (field.size() == 2 && field[0] >= '0' && field[0] <= '9' && field[1] >= '0' && field[1] <= '9') {
+        return (field[0] - '0') * 10 + (field[1] - '0');
+    }
+    return static_cast<int>(Val(field));
+}
+
 struct KindBar {
     BarValues v;
     std::string date;  // "mm/dd/yy"
     // The numbers in the date: its month, day and two-digit year.
-    int Month() const;
-    int Day() const;
-    int Year2() const;
+    int Month() const { return DateField(std::string_view(date).substr(0, 2)); }
+    int Day() const { return DateField(std::string_view(date).substr(3, 2)); }
+    int Year2() const { return DateField(YearText()); }
     std::string YearText() const { return date.size() >= 8 ? date.substr(6, 2) : std::string("  "); }
     std::string MonthText() const { return date.substr(0, 2); }
     std::string MonthDay() const { return date.substr(0, 5); }
@@ -30,8 +42,8 @@ struct KindBar {
     // with the volume, for the kinds that place it too.  A bar with an
     // infinite or undefined value (a damaged file) cannot be placed on any
     // scale: the drawers pass it over as if the file did not hold it.
-    bool Drawable() const;
-    bool DrawableWithVolume() const;
+    bool Drawable() const { return std::isfinite(v.Open) && std::isfinite(v.Close); }
+    bool DrawableWithVolume() const { return Drawable() && std::isfinite(v.Volume); }
 };
 
 // Reads the bars of one draw and keeps the last one for QuoteBufA.
@@ -63,7 +75,10 @@ private:
     ChartFile& file1_;
     bool correction_;
     std::int64_t last_ = 0;
+    // The values of record last_ when they were corrected; else they are
+    // the file's.
     BarValues lastValues_;
+    bool lastCorrected_ = false;
     bool keeping_ = false;
     // Records keptFrom_, keptFrom_ + 1, ... as stored.
     std::int64_t keptFrom_ = 0;
@@ -73,11 +88,6 @@ private:
 bool IsActiveWindow(const ChartWindowState& fields);
 
 void PrintAt(Surface& s, double x, double y, std::string_view text);
-
-// Val of a two-character field of a date ("mm", "dd" or "yy"); two digits,
-// as every stored date has them, are read directly, since the long charts
-// read tens of thousands of dates a draw.
-int DateField(std::string_view field);
 
 // The four-digit year of the comparison charts: above 60 19yy, else 20yy.
 int CompareYear(int year2);

@@ -95,9 +95,14 @@ struct Pass {
         Surface& p = w.PricePane();
         const Color lines = RGB(200, 200, 200);
         const bool fewColumns = density / 2 <= kMostDottedColumns;
+        // The rings' aspect, the same for every ring of the pass: worked out
+        // once, not through four of the pane's sizes a ring.
+        const double aspect = -(p.ScaleWidth() / p.ScaleHeight()) / (p.Width() / p.Height());
         for (std::int64_t r = start + 1; r <= f.RecordCount; ++r) {
             const KindBar bar = reader.Read(r);
-            s.lastDate = bar.date;
+            // The walk reads every record to the last: its date is the one
+            // of the record read last.
+            if (r == f.RecordCount) s.lastDate = bar.date;
             if (!bar.Drawable()) continue;
             // 10.
             if (yearLines) {
@@ -141,11 +146,16 @@ struct Pass {
                         p.Line(s.x, level + b, s.x + b, level, RGB(0, 80, 255));
                     };
                     if (s.rise / b <= kMostBoxes) {
-                        while (s.rise >= b) {
-                            if (draw) cross(s.nextX);
-                            s.rise -= b;
-                            s.nextX += b;
+                        // Box by box in locals: through the pass's state each
+                        // box would wait on the last one's stores.
+                        double rise = s.rise, next = s.nextX;
+                        while (rise >= b) {
+                            if (draw) cross(next);
+                            rise -= b;
+                            next += b;
                         }
+                        s.rise = rise;
+                        s.nextX = next;
                     } else {
                         LongMove(s.rise, s.nextX, b, draw, cross);
                     }
@@ -162,15 +172,17 @@ struct Pass {
                     s.fall = total;
                     if (s.kind != Column::O) s.x += b;
                     const auto ring = [&](double top) {
-                        const double aspect = -(p.ScaleWidth() / p.ScaleHeight()) / (p.Width() / p.Height());
                         p.Circle(s.x + h, top - h, h, QBColor(12), aspect);
                     };
                     if (s.fall / b <= kMostBoxes) {
-                        while (s.fall >= b) {
-                            if (draw) ring(s.nextO);
-                            s.fall -= b;
-                            s.nextO -= b;
+                        double fall = s.fall, next = s.nextO;
+                        while (fall >= b) {
+                            if (draw) ring(next);
+                            fall -= b;
+                            next -= b;
                         }
+                        s.fall = fall;
+                        s.nextO = next;
                     } else {
                         LongMove(s.fall, s.nextO, -b, draw, ring);
                     }

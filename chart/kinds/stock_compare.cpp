@@ -44,6 +44,16 @@ int YearDay(const DateParts& d) {
 
 int YearLength(int year) { return year % 4 == 0 ? 366 : 365; }
 
+// Days from a to the later date b (months 1 to 12).
+int DayStepOf(const DateParts& a, const DateParts& b) {
+    const int dayA = YearDay(a), dayB = YearDay(b);
+    if (a.Year() == b.Year()) return dayB - dayA;
+    // The rest of a's year as long as that year really is.
+    int step = YearLength(a.Year()) - dayA + dayB;
+    for (int y = a.Year() + 1; y < b.Year(); ++y) step += YearLength(y);
+    return step;
+}
+
 // The percent of a close against the line's base, in single precision.
 float PercentOf(float close, float base) {
     const float ratio = close / base * 100.0f;
@@ -196,12 +206,15 @@ void DrawLine(ChartHost& w, KindReader& reader, std::int64_t r0, double x0) {
     if (f.LineBaseClose != 0 && ValidMonth(first.date)) {
         const bool rate = IsExchangeRateCode(f);
         double prevX = x0, prevY = 0;
-        std::string prevDate = first.date;
+        // Each date's numbers are read once, for its month's test and for
+        // the days to it and on from it.
+        DateParts prevDate = PartsOf(first.date);
         p.SetDrawWidth(2);
         for (std::int64_t r = r0 + 1; r <= f.RecordCount; ++r) {
             const KindBar bar = reader.Read(r);
-            if (!ValidMonth(bar.date) || !bar.Drawable()) continue;
-            const double x = prevX + DayStep(prevDate, bar.date);
+            const DateParts date = PartsOf(bar.date);
+            if (!(date.month >= 1 && date.month <= 12) || !bar.Drawable()) continue;
+            const double x = prevX + DayStepOf(prevDate, date);
             float y = PercentOf(bar.v.Close, f.LineBaseClose);
             if (rate) y = -y;
             const Color colour = QBColor(f.LineColorNo);
@@ -216,7 +229,7 @@ void DrawLine(ChartHost& w, KindReader& reader, std::int64_t r0, double x0) {
             }
             prevX = x;
             prevY = y;
-            prevDate = bar.date;
+            prevDate = date;
             if (x >= p.ScaleWidth()) break;
         }
     }
@@ -260,15 +273,7 @@ bool DayOfYear(ChartWindowState& f, std::string_view date) {
     return true;
 }
 
-int DayStep(std::string_view d1, std::string_view d2) {
-    const DateParts a = PartsOf(d1), b = PartsOf(d2);
-    const int dayA = YearDay(a), dayB = YearDay(b);
-    if (a.Year() == b.Year()) return dayB - dayA;
-    // The rest of d1's year as long as that year really is.
-    int step = YearLength(a.Year()) - dayA + dayB;
-    for (int y = a.Year() + 1; y < b.Year(); ++y) step += YearLength(y);
-    return step;
-}
+int DayStep(std::string_view d1, std::string_view d2) { return DayStepOf(PartsOf(d1), PartsOf(d2)); }
 
 void DrawStockCompare(ChartHost& w, ChartFile& file1) {
     ChartWindowState& f = w.Fields();

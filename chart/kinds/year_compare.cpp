@@ -219,18 +219,21 @@ void DrawYears(ChartHost& w, KindReader& reader, int year, bool variant2) {
     legend.Scale(0, -50, legend.Width(), legend.Height());
     legend.SetFontSize(9);
     p.SetDrawWidth(1);
-    KindBar bar = reader.Read(first, false);
-    f.LineBaseClose = bar.v.Close;
-    int labelYear = Year4(bar);
-    int lineYear2 = bar.Year2();
+    const KindBar head = reader.Read(first, false);
+    f.LineBaseClose = head.v.Close;
+    int labelYear = Year4(head);
+    int lineYear2 = head.Year2();
     double prevX = 0, prevY = 0;
     int prevDay = 0;
-    if (DayOfYear(f, bar.date)) prevDay = f.YearDayNo;
+    if (DayOfYear(f, head.date)) prevDay = f.YearDayNo;
     prevX = prevDay;
     bool stoppedAtNewYear = false;
     if (first < f.RecordCount) {
         for (std::int64_t r = first + 1; r <= f.RecordCount; ++r) {
-            bar = reader.Read(r);
+            // Each bar is read into a bar of its own: one assigned over the
+            // last is copied in pieces of another size than it was written
+            // in, which stalls every record.
+            const KindBar bar = reader.Read(r);
             if (!bar.Drawable() || !DayOfYear(f, bar.date)) continue;
             const int day = f.YearDayNo;
             bool newYear = false;

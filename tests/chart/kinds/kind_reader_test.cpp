@@ -1,7 +1,8 @@
 // A reader that keeps the records it reads (for a drawer that walks them more
 // than once) hands out what the file holds, however the reads come: the walk
 // that keeps them, walks again over them, and reads out of their order,
-// which it does not keep.
+// which it does not keep.  The bar read last is left in QuoteBufA as it was
+// handed out, corrected or as stored.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -73,6 +74,69 @@ TEST_F(KindReaderTest, KeptRecordsReadAsTheFileHoldsThem) {
     EXPECT_EQ(kept[17 + 3].v.Close, b[8].Close);
     EXPECT_EQ(kept[reads.size() - 2].date, std::string(8, '\0'));
     EXPECT_EQ(keptBuffer, plainBuffer) << "the last record read is left in QuoteBufA";
+}
+
+TEST_F(KindReaderTest, TheBarReadLastIsLeftInTheBufferAsHandedOut) {
+    DataFileBuilder b(40, Spacing::Days, {2021, 3, 1});
+    for (int r = 2; r <= b.LastRecord(); ++r) {
+        b[r].Close = b[r].Open + static_cast<float>((r * 7) % 11) - 5;
+        b[r].Volume = static_cast<float>(1000 + r);
+        b[r].BuyBalance = static_cast<float>(300 + r);
+        b[r].SellBalance = static_cast<float>(200 + r);
+    }
+    b.Write(dir.File("1301d.KDT"));
+    w.fields.RecordCount = b.LastRecord();
+    enum How { kRead, kRaw };
+    struct Step {
+        How how;
+        std::int64_t record;
+    };
+    const struct Case {
+        const char* what;
+        bool corrected;
+        bool keep;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"as stored", false, false, {{kRead, 5}, {kRead, 6}}},
+        {"corrected, before the point", true, false, {{kRead, 5}, {kRead, 6}}},
+        {"corrected, then read as stored", true, false, {{kRead, 5}, {kRaw, 6}}},
+        {"as stored, then corrected", true, false, {{kRaw, 5}, {kRead, 6}}},
+        {"corrected, past the point", true, false, {{kRead, 5}, {kRead, 25}}},
+        {"corrected from kept records", true, true, {{kRead, 5}, {kRead, 6}, {kRead, 5}}},
+        {"kept, then read as stored", true, true, {{kRead, 5}, {kRead, 6}, {kRaw, 5}}},
+    };
+    for (const Case& c : cases) {
+        w.SetItem("mnuHosei", 1, c.corrected);
+        w.fields.CorrectionRecord = 20;
+        w.fields.CorrectionFactor = 2;
+        w.fields.CorrectionFactors[0] = 1;
+        Program().store.QuoteBufA = QuoteRecord();
+        ChartFile file1;
+        file1.Open(dir.File("1301d.KDT"));
+        KindBar last;
+        {
+            KindReader reader(w, file1);
+            if (c.keep) reader.KeepRecords();
+            for (const Step& s : c.steps) {
+                last = s.how == kRead ? reader.Read(s.record, false) : reader.ReadRaw(s.record);
+            }
+        }
+        const std::int64_t r = c.steps.back().record;
+        const bool halved = c.corrected && c.steps.back().how == kRead && r < 20;
+        EXPECT_EQ(last.v.Close, halved ? b[r].Close / 2 : b[r].Close) << c.what;
+        EXPECT_EQ(last.v.Volume, halved ? b[r].Volume * 2 : b[r].Volume) << c.what;
+        const QuoteRecord& a = Program().store.QuoteBufA;
+        EXPECT_EQ(a.Open, last.v.Open) << c.what;
+        EXPECT_EQ(a.Close, last.v.Close) << c.what;
+        EXPECT_EQ(a.High, last.v.High) << c.what;
+        EXPECT_EQ(a.Low, last.v.Low) << c.what;
+        EXPECT_EQ(a.Volume, last.v.Volume) << c.what;
+        EXPECT_EQ(a.BuyBalance, last.v.BuyBalance) << c.what;
+        EXPECT_EQ(a.SellBalance, last.v.SellBalance) << c.what;
+        EXPECT_EQ(a.QuoteDate, b[r].QuoteDate) << c.what;
+        EXPECT_EQ(a.RecordNo, b[r].RecordNo) << c.what;
+    }
+    w.SetItem("mnuHosei", 1, false);
 }
 
 }  // namespace
