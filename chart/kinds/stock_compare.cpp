@@ -32,10 +32,8 @@ DateParts PartsOf(std::string_view date) {
     return d;
 }
 
-bool ValidMonth(std::string_view date) {
-    const int m = PartsOf(date).month;
-    return m >= 1 && m <= 12;
-}
+bool ValidMonth(const DateParts& d) { return d.month >= 1 && d.month <= 12; }
+bool ValidMonth(std::string_view date) { return ValidMonth(PartsOf(date)); }
 
 int YearDay(const DateParts& d) {
     const auto& before = Program().calendar.DaysBeforeMonth;
@@ -213,7 +211,7 @@ void DrawLine(ChartHost& w, KindReader& reader, std::int64_t r0, double x0) {
         for (std::int64_t r = r0 + 1; r <= f.RecordCount; ++r) {
             const KindBar bar = reader.Read(r);
             const DateParts date = PartsOf(bar.date);
-            if (!(date.month >= 1 && date.month <= 12) || !bar.Drawable()) continue;
+            if (!ValidMonth(date) || !bar.Drawable()) continue;
             const double x = prevX + DayStepOf(prevDate, date);
             float y = PercentOf(bar.v.Close, f.LineBaseClose);
             if (rate) y = -y;

@@ -461,7 +461,7 @@ void PainterSurface::DrawSegment(QPainter& p, double x1, double y1, double x2, d
     const int ix1 = PixelOnDevice(x1), iy1 = PixelOnDevice(y1), ix2 = PixelOnDevice(x2), iy2 = PixelOnDevice(y2);
     const bool alongAxis = ix1 == ix2 || iy1 == iy2;
     if (alongAxis) {
-        DrawStraight(p, ix1, iy1, ix2, iy2, pen, copy, color);
+        DrawStraight(p, ix1, iy1, ix2, iy2, pen, color);
         return;
     }
     if (copy) {
@@ -484,8 +484,7 @@ void PainterSurface::DrawSegment(QPainter& p, double x1, double y1, double x2, d
     p.drawLine(QLineF(x1 + o, y1 + o, x2 + o, y2 + o));
 }
 
-void PainterSurface::DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy2, int pen, bool copy,
-                                  Color color) {
+void PainterSurface::DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy2, int pen, Color color) {
     DrawGatheredLines(p);
     const SurfaceState& s = State();
     if (s.DrawWidth == 1 && s.Style != DrawStyle::Solid) {
@@ -508,11 +507,6 @@ void PainterSurface::DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy
     } else {
         const int left = std::min(ix1, ix2) - cap, right = std::max(ix1, ix2) + cap;
         strip = QRect(left, iy1 - half, right - left + 1, pen);
-    }
-    // Fills straight into the device wait and need nothing of the painter.
-    if (copy && WritesPixels()) {
-        GatherFill(strip, color);
-        return;
     }
     UseMode(p);
     Fill(p, strip, color);

@@ -195,7 +195,7 @@ private:
     void DrawSegment(QPainter& p, double x1, double y1, double x2, double y2, Color color);
     // A segment along an axis (its ends on one column or row of pixels):
     // whole pixels, no smoothing, both ends drawn.
-    void DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy2, int pen, bool copy, Color color);
+    void DrawStraight(QPainter& p, int ix1, int iy1, int ix2, int iy2, int pen, Color color);
     // The gathered line is complete: it joins the batch of two-point lines
     // when it can, else the batch and then it are drawn.
     void DrawGathered(QPainter& p);
