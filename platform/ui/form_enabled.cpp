@@ -41,10 +41,14 @@ public:
         }
     }
 
+    // A form holds the child windows inside it, not the windows of their
+    // own it owns: a message box shown over a disabled form takes the
+    // user's answer, as a box over a disabled window does on every desktop.
     bool Disabled(const QWidget* widget) const {
         for (; widget != nullptr; widget = widget->parentWidget()) {
             for (const QPointer<QWidget>& form : forms_)
                 if (form == widget) return true;
+            if (widget->isWindow()) return false;
         }
         return false;
     }

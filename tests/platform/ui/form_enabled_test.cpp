@@ -87,6 +87,41 @@ TEST_F(FormWithChildWindow, DisabledTakesNoInputAndKeepsItsControlsAsTheyAre) {
     EXPECT_EQ(dialogClicks, 1);
 }
 
+// A box the form owns, as a message box shown over it is: the box takes the
+// mouse, its keys and its own shortcuts, while the form behind it still
+// takes nothing.
+TEST_F(FormWithChildWindow, AWindowTheDisabledFormOwnsTakesInput) {
+    QWidget owned(&form, Qt::Dialog);
+    auto* ok = new QPushButton("OK", &owned);
+    ok->setGeometry(10, 10, 80, 30);
+    auto* answer = new QLineEdit(&owned);
+    answer->setGeometry(10, 50, 120, 24);
+    auto* key = new QAction("key", &owned);
+    key->setShortcut(QKeySequence("Ctrl+J"));
+    owned.addAction(key);
+    int okClicks = 0, ownedKeys = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+    QObject::connect(key, &QAction::triggered, [&] { ++ownedKeys; });
+    SetFormEnabled(form, false);
+    owned.show();
+    QApplication::setActiveWindow(&owned);
+    EXPECT_TRUE(FormEnabled(owned));
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    answer->setFocus();
+    QTest::keyClicks(answer, "12");
+    QTest::keyClick(answer, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(answer->text().toStdString(), "12");
+    EXPECT_EQ(ownedKeys, 1);
+
+    Use();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(innerClicks, 0);
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(box->text().toStdString(), "");
+}
+
 TEST_F(FormWithChildWindow, EnabledAgainTakesInputOnceWhateverTheCallsBefore) {
     // As a property: disabling twice is undone by enabling once, and
     // enabling a form that is enabled changes nothing.
