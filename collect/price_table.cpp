@@ -46,7 +46,10 @@ std::string CurrentPrice(const PageText& page) {
         if (!cell) continue;
         const std::string_view text = cell->text;
         const bool closed = std::string_view(lines[k]).substr(cell->end, 2) == "</";
-        if (text.size() >= 2 && ((IsNumber(std::string(text)) && text.size() != 4) || (text == "--" && closed)))
+        // Lengths in characters: a price marked with a full-width minus is
+        // longer in bytes than it reads.
+        const std::size_t length = CharCount(text);
+        if (length >= 2 && ((IsNumber(std::string(text)) && length != 4) || (text == "--" && closed)))
             return std::string(text);
     }
     return {};

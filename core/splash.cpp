@@ -103,7 +103,7 @@ void frmSplash::Form_Load() {
     f.setPointSize(app.AdminMode == kTrue ? 23 : 28);
     lblProductName->setFont(f);
     lblProductName->setText(QString::fromStdString(app.AppTitle));
-    lblPlatform->setText("for Windows XP/7/10");
+    lblPlatform->setText("for Linux");
     lblCompanyProduct->setText("Ranvikチャート / Tamelo");
     lblCompany->setText("Ranvik プロジェクト");
     lblCopyright->setText("Copyright (C) Ranvik プロジェクト");

@@ -37,10 +37,12 @@ std::string NotCreatedMessage(const std::string& fileName) {
 }
 
 // The name the delete question shows: the grid's name cut after its first
-// blank at or after the fifth character, the blank kept.
+// blank at or after the fifth character, the blank kept.  Characters, not
+// bytes: "(日) " alone is six bytes, and a cut by bytes would leave only the
+// period mark of every listed stock.
 std::string QuestionName(const std::string& listed) {
-    const std::size_t blank = listed.find(' ', 4);
-    return blank == std::string::npos ? listed : listed.substr(0, blank + 1);
+    const std::size_t blank = FindChars(listed, " ", 5);
+    return blank == 0 ? listed : LeftChars(listed, blank);
 }
 
 }  // namespace

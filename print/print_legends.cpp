@@ -2,14 +2,18 @@
 // drawers, the legends of the chosen overlays, the frame line below the
 // chart, the title line and the version-and-date line.
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "chart/drawing/ichimoku.h"
 #include "chart/drawing/price_pane.h"
 #include "chart/panes/price_band_volume.h"
 #include "chart/panes/volume_pane.h"
 #include "core/program_state.h"
+#include "platform/runtime/ansi_text.h"
 #include "platform/runtime/dates.h"
 #include "platform/runtime/program_version.h"
 #include "platform/runtime/values.h"
@@ -131,6 +135,17 @@ std::string DateText() {
     return text;
 }
 
+// The x of the version-and-date lines.  Their place was chosen for a
+// narrower font than ours: on the papers where the wider line would run past
+// the page's right edge, it is moved left by what it overflows (the trailing
+// blanks print nothing and may run over); where it fits it keeps its place.
+double FooterX(const Surface& page, double place, std::initializer_list<std::string_view> lines) {
+    double widest = 0;
+    for (std::string_view line : lines) widest = std::max(widest, page.TextWidth(TrimRight(line)));
+    const double right = page.ScaleLeft() + page.ScaleWidth();
+    return std::max(page.ScaleLeft(), std::min(place, right - widest));
+}
+
 }  // namespace
 
 void PrintLegendsAndTitle(ChartHost& w, Surface& page, const PageValues& v, ChartFile& file1) {
@@ -196,20 +211,22 @@ void PrintLegendsAndTitle(ChartHost& w, Surface& page, const PageValues& v, Char
     // Version and date.
     if (!w.Item("mnuFuncExItem", 3).Checked()) return;
     page.SetFontSize(v.paperSize == 43 ? 6 : 9);
-    const double x = page.ScaleWidth() - 1.1 * K * v.W;
+    const ApplicationState& app = Program().app;
+    const std::string version = std::string(app.AppTitle)
+                                    .append(Num(kProgramVersion.major))
+                                    .append(".")
+                                    .append(Num(kProgramVersion.minor))
+                                    .append(".")
+                                    .append(Num(kProgramVersion.revision))
+                                    .append(app.VersionSuffix);
+    const std::string date = DateText();
+    const double x = FooterX(page, page.ScaleWidth() - 1.1 * K * v.W, {version, date});
     const double rise = lowerPane ? 14 * U : 9 * U;
     page.SetCurrentX(x);
     page.SetCurrentY(inverted ? t - rise : t + rise);
-    const ApplicationState& app = Program().app;
-    page.Print(std::string(app.AppTitle)
-                   .append(Num(kProgramVersion.major))
-                   .append(".")
-                   .append(Num(kProgramVersion.minor))
-                   .append(".")
-                   .append(Num(kProgramVersion.revision))
-                   .append(app.VersionSuffix));
+    page.Print(version);
     page.SetCurrentX(x);
-    page.Print(DateText());
+    page.Print(date);
 }
 
 }  // namespace ranvik

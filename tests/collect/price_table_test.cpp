@@ -203,6 +203,10 @@ TEST_F(PriceTableReader, TheWebUpdateTakesTheCurrentPrice) {
         {"after the word", "<dt>現在値<b>998</b>\r\n", 4, "998"},
         {"a code passed over", "<dt>現在値</dt>\r\n<dd>7203</dd>\r\n<dd>2,500.5</dd>\r\n", 4, "2,500.5"},
         {"no trade yet", "<dt>現在値</dt>\r\n<dd>--</dd>\r\n", 4, "--"},
+        // Lengths count characters: two characters of six bytes is a price,
+        // four characters of six bytes is passed over as a code would be.
+        {"two characters, a wide minus", "<dt>現在値</dt>\r\n<dd>－5</dd>\r\n", 4, "－5"},
+        {"four characters, a wide minus", "<dt>現在値</dt>\r\n<dd>▲123</dd>\r\n<dd>998</dd>\r\n", 4, "998"},
         {"collection run", "<dt>現在値</dt>\r\n<dd>1,250</dd>\r\n", 0, ""},
         {"no price word", "<dt>株価</dt>\r\n<dd>1,250</dd>\r\n", 4, ""},
     };

@@ -19,7 +19,8 @@ TEST_F(MainWindowTest, TheInformationBoxShowsTitleAndVersion) {
     EXPECT_EQ(box->lblProductName->text().toStdString(), "Ranvikチャート ");
     EXPECT_EQ(box->lblProductName->font().pointSize(), 28);
     EXPECT_EQ(box->lblVersion->text().toStdString(), "ﾊﾞｰｼﾞｮﾝ 4.4.24   ");
-    EXPECT_EQ(box->lblPlatform->text().toStdString(), "for Windows XP/7/10");
+    // What the program runs on, not the system the first release was made for.
+    EXPECT_EQ(box->lblPlatform->text().toStdString(), "for Linux");
     EXPECT_EQ(box->Label3->text().toStdString(), "O K");
     EXPECT_FALSE(box->lblCompany->text().isEmpty());
     EXPECT_FALSE(box->lblWarning->text().isEmpty());

@@ -163,9 +163,8 @@ TEST_F(Form2FilesTest, AFileThatCannotBeCreatedIsReportedAndTheEarlierFileShownA
 TEST_F(Form2FilesTest, TheFileDeleteAsksAndOnYesDeletesTheFileAndReportsIt) {
     Load(FileOf(ThreeBars()));
     Write(FileOf(ThreeBars()), "6501d.KDT");
-    const std::string listed = form->MSFGrid1->TextMatrix(form->MSFGrid1->Row(), 1);
-    const std::size_t blank = listed.find(' ', 4);
-    const std::string name = blank == std::string::npos ? listed : listed.substr(0, blank + 1);
+    // The listed name is the table's, padded with blanks to its field.
+    const std::string name = "(日) 極洋 ";
 
     messages->QueueAnswer(MessageAnswer::No);
     window->銘柄削除CMD_Click();
@@ -195,6 +194,42 @@ TEST_F(Form2FilesTest, TheFileDeleteAsksAndOnYesDeletesTheFileAndReportsIt) {
     // Nothing is left to delete.
     window->銘柄削除CMD_Click();
     EXPECT_EQ(messages->shown.size(), 2u);
+}
+
+TEST_F(Form2FilesTest, TheDeleteButtonAsksWithTheListedNameCutAfterItsFirstBlankFromTheFifthCharacter) {
+    // Names of every width: the period mark "(日) " alone is four characters
+    // but six bytes, so the cut is counted in characters.
+    const std::string table = test::ListRecord(5, "", "4.4.24") + test::ListRecord(0, "1301", "極洋", 't', 1, 100) +
+                              test::ListRecord(0, "1332", "日本 水産", 't', 1, 100) +
+                              test::ListRecord(0, "1333", " 極洋", 't', 1, 100) +
+                              test::ListRecord(0, "7203", "TOYOTA MOTOR", 't', 1, 100);
+    test::WriteBytes(Path("全銘柄リスト.eTBL"), table);
+    const struct {
+        const char* file;
+        std::string question;
+    } cases[] = {
+        {"1301d.KDT", "(日) 極洋 "},      // the blank the field's padding begins with
+        {"1332w.KDT", "(週) 日本 "},      // a blank inside the name
+        {"1333d.KDT", "(日)  "},          // a blank that is the fifth character itself
+        {"7203d.KDT", "(日) TOYOTA "},    // a name of one-byte letters
+        {"1234d.KDT", "(日) 1234"},       // not in the table: no blank from the fifth on
+    };
+    for (const auto& c : cases) {
+        Load(FileOf(ThreeBars()), c.file);
+        ASSERT_EQ(window->DataFilePath, Path(c.file)) << c.file;
+        messages->shown.clear();
+        messages->QueueAnswer(MessageAnswer::No);
+        QTest::mouseClick(window->銘柄削除CMD, Qt::LeftButton);
+        ASSERT_EQ(messages->shown.size(), 1u) << c.file;
+        EXPECT_EQ(messages->shown[0].text, "201, <" + c.question + ">を削除してよろしいですか　　") << c.file;
+        EXPECT_EQ(messages->shown[0].title, "株価データ保守");
+        EXPECT_EQ(Bytes(c.file), test::BytesOf(FileOf(ThreeBars()))) << c.file;
+    }
+    // On Yes the caption line reports the same name.
+    messages->QueueAnswer(MessageAnswer::Yes);
+    QTest::mouseClick(window->銘柄削除CMD, Qt::LeftButton);
+    EXPECT_FALSE(FileExists(Path("1234d.KDT")));
+    EXPECT_EQ(window->Label1->text().toStdString(), "(日) 1234 deleted");
 }
 
 class Form2DeleteWithChartsTest : public Form2FilesTest {

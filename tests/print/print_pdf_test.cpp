@@ -3,9 +3,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/print/print_fixture.h"
 
@@ -71,6 +73,92 @@ TEST_F(PrintTest, PdfPerWindowOnTheChosenPaper) {
     std::size_t files = 0;
     for (const auto& e : std::filesystem::directory_iterator(out.Path())) files += e.path().extension() == ".pdf";
     EXPECT_EQ(files, 2u);
+    w.paper = &w.recording;
+}
+
+// The words of a PDF's first page with their boxes in points, as pdftotext
+// reads them back.
+struct PdfWord {
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+std::vector<PdfWord> PdfWords(const std::string& path) {
+    QProcess p;
+    p.start(QString::fromStdString(Tool("pdftotext")), {"-bbox", QString::fromStdString(path), "-"});
+    p.waitForFinished(30000);
+    const std::string html = QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+    static const std::regex word(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    }
+    return words;
+}
+
+// The footer's version line is kept whole on the page: on the papers where
+// it would run past the right edge from its place it is moved left by what
+// it overflows; where it fits it stays at its place.
+TEST_F(PrintTest, TheVersionLineStaysWholeOnEveryPaper) {
+    if (Tool("pdftotext").empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Program().app.AppTitle = "Ranvikチャート ";
+    Program().app.VersionSuffix = "   ";
+    TempFolder out;
+    std::unique_ptr<SystemPrinter> pdf = SystemPrinter::PdfInFolder(out.Path());
+    w.paper = pdf.get();
+    Show(DataFileBuilder(200));
+    w.SetItem("mnuFuncExItem", 3, true);
+    struct Case {
+        const char* paper;
+        bool b5, a5, portrait;
+        double k;         // the place's right inset factor
+        bool movedLeft;   // our font overflows the room that place leaves
+    };
+    const Case cases[] = {
+        {"A4 landscape", false, false, false, 2.5, false}, {"A4 portrait", false, false, true, 2.8, false},
+        {"B5 landscape", true, false, false, 2.1, true},   {"B5 portrait", true, false, true, 3, false},
+        {"A5 landscape", false, true, false, 2.7, false},  {"A5 portrait", false, true, true, 2.9, true},
+    };
+    for (const Case& c : cases) {
+        PrintOptions o;
+        o.A4size = !c.b5 && !c.a5, o.B5size = c.b5, o.A5size = c.a5;
+        o.landscape = !c.portrait, o.portrait = c.portrait;
+        ASSERT_EQ(PrintChart(w, *pdf, o), PrintOutcome::Printed) << c.paper;
+        const std::string path = pdf->WrittenFiles().back();
+        const double pageWidth = MediaBox(ReadBytes(path)).first;
+        const std::vector<PdfWord> words = PdfWords(path);
+        std::size_t at = 0;
+        while (at + 1 < words.size() && !(words[at].text == "Ranvikチャート" && words[at + 1].text == "4.4.24")) ++at;
+        if (at + 1 >= words.size()) {
+            // Cut at the edge the line reads "Ranvikチャート 4.4." or "4.4".
+            std::string read;
+            for (const PdfWord& word : words) read += word.text + " ";
+            ADD_FAILURE() << c.paper << ": the version line is not on the page whole: " << read;
+            continue;
+        }
+        const PdfWord& title = words[at];
+        const PdfWord& version = words[at + 1];
+        EXPECT_LE(version.xMax, pageWidth) << c.paper;
+        EXPECT_GE(title.xMin, 0) << c.paper;
+        // The page's scale runs from the chart's left edge less a tenth of
+        // its width to its right edge plus a tenth, over the paper's width
+        // (no margins on a PDF); the place is the scale's width less 1.1 K
+        // tenths.
+        const double place = pageWidth * (1.3 - 0.11 * c.k) / 1.2;
+        if (c.movedLeft) {
+            EXPECT_LT(title.xMin, place - 1) << c.paper;
+            // Moved no further than it must: it ends at the page's edge.
+            EXPECT_GT(version.xMax, pageWidth - 6) << c.paper;
+        } else {
+            EXPECT_NEAR(title.xMin, place, 1.5) << c.paper;
+        }
+        // The date below it starts where the version line does.
+        const auto date = std::find_if(words.begin(), words.end(), [](const PdfWord& p) { return p.text == "2024/05/17"; });
+        ASSERT_NE(date, words.end()) << c.paper;
+        EXPECT_NEAR(date->xMin, title.xMin, 1.5) << c.paper;
+        EXPECT_GT(date->yMin, title.yMin) << c.paper;
+    }
     w.paper = &w.recording;
 }
 
