@@ -275,10 +275,13 @@ inline void BlendTwo(std::uint32_t* first, std::uint32_t* second, const std::uin
 #if defined(RANVIK_WIDE_ROWS)
 
 // Asked once: whether the processor and the system take 256-bit vectors.
-const bool kWideRows = [] {
+const bool kWideRowsRun = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 }();
+// The path in use, taken at start-up where the processor has it; only a
+// test chooses again.  Read once per line, as the start-up's answer was.
+bool wideRows = kWideRowsRun;
 
 // Each 16-bit lane's t + t / 256 + 128: its top byte is t / 255 rounded as
 // Scaled rounds it.
@@ -355,6 +358,28 @@ __attribute__((target("avx2"))) void WideRows(std::uint32_t* line, qsizetype ste
 
 }  // namespace
 
+bool ThinLinePixels::PathRuns(RowsPath path) {
+#if defined(RANVIK_WIDE_ROWS)
+    if (path == RowsPath::FourRows) return kWideRowsRun;
+#endif
+    return path == RowsPath::OneRow;
+}
+
+ThinLinePixels::RowsPath ThinLinePixels::ChosenPath() {
+#if defined(RANVIK_WIDE_ROWS)
+    if (wideRows) return RowsPath::FourRows;
+#endif
+    return RowsPath::OneRow;
+}
+
+bool ThinLinePixels::ChoosePath(RowsPath path) {
+    if (!PathRuns(path)) return false;
+#if defined(RANVIK_WIDE_ROWS)
+    wideRows = path == RowsPath::FourRows;
+#endif
+    return true;
+}
+
 template <bool kDownRows>
 void ThinLinePixels::InsideSteps(int first, int last, int startCoverage, int endCoverage, int across,
                                  int increment) {
@@ -372,7 +397,7 @@ void ThinLinePixels::InsideSteps(int first, int last, int startCoverage, int end
     step(b, static_cast<std::uint32_t>(startCoverage));
     int a = first + 1;
 #if defined(RANVIK_WIDE_ROWS)
-    if (kDownRows && kWideRows && last - a >= 4) {
+    if (kDownRows && wideRows && last - a >= 4) {
         const int rows = (last - a) & ~3;
         WideRows(line + along, step_, b + increment, increment, rows, shaded[255]);
         a += rows;

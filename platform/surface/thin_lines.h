@@ -33,6 +33,21 @@ public:
     // Lines each of its own (both ends capped); one of no length is a point.
     void Lines(const QLineF* lines, qsizetype count);
 
+    // The ways of blending the whole rows of a steep line that a build may
+    // hold: one row at a time (every build; in 128-bit vectors on x86-64),
+    // and four rows at a time in 256-bit vectors (x86-64 builds, on
+    // processors with AVX2 only).  The pixels are the same either way.
+    // The path is chosen once, at start-up, by the processor; a test
+    // chooses each path this machine can run in turn, so that a fault in
+    // either shows on any machine, whichever the start-up would pick.
+    enum class RowsPath { OneRow, FourRows };
+    // Whether the build holds the path and this processor runs it.
+    static bool PathRuns(RowsPath path);
+    static RowsPath ChosenPath();
+    // For the tests, while no line is being drawn: a path that cannot run
+    // here is refused (false) and the choice stays.
+    static bool ChoosePath(RowsPath path);
+
 private:
     enum Caps { kNoCaps = 0, kCapBegin = 1, kCapEnd = 2 };
     void Segment(double x1, double y1, double x2, double y2, int caps);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,44 @@ TEST_F(Ichimoku, LinePass) {
         EXPECT_EQ(w.fields.SavedRecordCount, w.fields.RecordCount) << c.what;
     }
     Check("mnuHosei", false);
+    high = [this](int r) { return static_cast<double>(bars[r].High); };
+    low = [this](int r) { return static_cast<double>(bars[r].Low); };
+}
+
+// A file that also holds a bar whose high or low is zero or no number has
+// its windows' extremes taken bar by bar: each window still takes its
+// newest bar, and a value that is no number is passed over (it stands on
+// the file's last bar here, so that it never opens a window).
+TEST_F(Ichimoku, WindowsOnAFileWithABarThatIsZeroOrNoNumber) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        int record;
+        bool isHigh;
+        float value;
+    };
+    const Case cases[] = {
+        {"a low of zero", 60, false, 0},
+        {"a high of zero", 60, true, 0},
+        {"a high that is no number", 121, true, kNaN},
+        {"a low that is no number", 121, false, kNaN},
+    };
+    for (const Case& c : cases) {
+        DataFileBuilder file = Wandering(120);
+        (c.isHigh ? file[c.record].High : file[c.record].Low) = c.value;
+        file.Seal();
+        w.fields.OverlayPeriods = {0, 0, 0, 0};
+        Prepare(file, 2);
+        high = [this](int r) { return std::isnan(bars[r].High) ? -kInf : static_cast<double>(bars[r].High); };
+        low = [this](int r) { return std::isnan(bars[r].Low) ? kInf : static_cast<double>(bars[r].Low); };
+        const Lines l = Expect(9, 26, 182, 10, 27, 53);
+        ASSERT_EQ(l.e2, 121) << c.what;
+        Pass(false);
+        ExpectLinePass(l, 182, [](int) { return 7.0; }, c.what);
+        Pass(true);
+        ExpectCloudPass(l, false, c.what);
+    }
     high = [this](int r) { return static_cast<double>(bars[r].High); };
     low = [this](int r) { return static_cast<double>(bars[r].Low); };
 }

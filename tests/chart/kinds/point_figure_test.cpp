@@ -4,6 +4,9 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/values.h"
 #include "tests/chart/kinds/kinds_fixture.h"
@@ -47,6 +50,27 @@ protected:
         w.fields.ViewHigh = 0;
         DrawPointFigure(w, file1);
     }
+    // Bars given as (open, close) ahead of the short series below, which
+    // is 100, 130, 150, 130, 120, 100, 110, 125, 131 with the opens of its
+    // third and sixth bars 152 and 97.
+    static DataFileBuilder ShortSeries(const std::vector<std::pair<float, float>>& ahead) {
+        std::vector<float> closes(ahead.size(), 100.0f);
+        for (const float close : {100, 130, 150, 130, 120, 100, 110, 125, 131}) closes.push_back(close);
+        DataFileBuilder b = Closes(closes);
+        for (std::size_t i = 0; i < ahead.size(); ++i) {
+            b[static_cast<int>(i) + 2].Open = ahead[i].first;
+            b[static_cast<int>(i) + 2].Close = ahead[i].second;
+        }
+        const int at = static_cast<int>(ahead.size());
+        b[at + 4].Open = 152;
+        b[at + 7].Open = 97;
+        return std::move(b.Seal());
+    }
+    // Its columns in a box of 10 (ColumnsOfAShortCloseSeries says why).
+    const std::vector<std::pair<double, double>> kShortSeriesX = {{10, 100}, {10, 110}, {10, 120}, {10, 130},
+                                                                  {10, 140}, {30, 97},  {30, 107}, {30, 117}};
+    const std::vector<std::pair<double, double>> kShortSeriesO = {{25, 147}, {25, 137}, {25, 127}, {25, 117},
+                                                                  {25, 107}};
     // The X boxes as (left, bottom) corners: two crossed lines each.
     std::vector<std::pair<double, double>> XBoxes() {
         std::vector<std::pair<double, double>> out;
@@ -104,14 +128,10 @@ TEST_F(PointFigure, TheBoxInUseIsKeptAndShown) {
 // of open and close of the bar that last extended the O column.
 TEST_F(PointFigure, ColumnsOfAShortCloseSeries) {
     w.fields.PnfBoxSize = 10;
-    DataFileBuilder b = Closes({100, 130, 150, 130, 120, 100, 110, 125, 131});
-    b[4].Open = 152;
-    b[7].Open = 97;
+    DataFileBuilder b = ShortSeries({});
     Draw(b);
-    EXPECT_EQ(XBoxes(), (std::vector<std::pair<double, double>>{
-                            {10, 100}, {10, 110}, {10, 120}, {10, 130}, {10, 140}, {30, 97}, {30, 107}, {30, 117}}));
-    EXPECT_EQ(OCentres(),
-              (std::vector<std::pair<double, double>>{{25, 147}, {25, 137}, {25, 127}, {25, 117}, {25, 107}}));
+    EXPECT_EQ(XBoxes(), kShortSeriesX);
+    EXPECT_EQ(OCentres(), kShortSeriesO);
     const auto circles = Of(w.price, Kind::Circle, QBColor(12));
     ASSERT_FALSE(circles.empty());
     EXPECT_EQ(circles[0].radius, 5);
@@ -125,6 +145,38 @@ TEST_F(PointFigure, ColumnsOfAShortCloseSeries) {
     // Only the second pass is left: the pane was cleared after the first.
     EXPECT_EQ(w.price.CallsOf(Kind::Clear).size(), 2u);
     EXPECT_EQ(XBoxes().size(), 8u);
+}
+
+// Shown bars whose open or close is no number, ahead of the first that can
+// be placed: the columns start from that bar, as if the chart began there
+// (a start from the first shown bar would take no number, or the close of
+// a bar without an open, as its reference).
+TEST_F(PointFigure, ColumnsStartFromTheFirstBarThatIsANumber) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        std::vector<std::pair<float, float>> ahead;
+    } cases[] = {
+        {"a close NaN", {{100, kNaN}}},
+        {"three closes NaN", {{100, kNaN}, {100, kNaN}, {100, kNaN}}},
+        {"a close +Inf", {{100, kInf}}},
+        {"a close -Inf, then one NaN", {{100, -kInf}, {100, kNaN}}},
+        {"an open NaN under a close of 60", {{kNaN, 60}}},
+    };
+    for (const auto& c : cases) {
+        w.fields.PnfBoxSize = 10;
+        w.price.ClearLog();
+        DataFileBuilder b = ShortSeries(c.ahead);
+        Draw(b);
+        EXPECT_EQ(XBoxes(), kShortSeriesX) << c.what;
+        EXPECT_EQ(OCentres(), kShortSeriesO) << c.what;
+        const auto scales = w.price.CallsOf(Kind::Scale);
+        ASSERT_FALSE(scales.empty()) << c.what;
+        EXPECT_EQ(scales.back().x2, 80) << c.what;
+        // The period label still starts at the first shown bar.
+        EXPECT_EQ(w.LabelNo(20).text().toStdString().rfind("期間：2020/03/02～", 0), 0u) << c.what;
+    }
 }
 
 TEST_F(PointFigure, YearLinesAndMonthMarksByTheNumberOfColumns) {

@@ -3,7 +3,11 @@
 #include "chart/kinds/reverse_watch.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <utility>
+#include <vector>
 
 #include "chart/drawing/visible_range.h"
 #include "tests/chart/kinds/kinds_fixture.h"
@@ -174,6 +178,63 @@ TEST_F(ReverseWatch, LeftEdgeCutDownByTheLowestAverage) {
         const auto scales = w.price.CallsOf(Kind::Scale);
         ASSERT_EQ(scales.size(), 1u) << c.volume;
         EXPECT_NEAR(scales[0].x1, c.left, 1e-9) << c.volume;
+    }
+}
+
+// Volumes each within range whose sum over the period is not (two of 3e38
+// side by side): the averages that overflow to infinity cannot be placed,
+// and the volume axis runs to 1.1 times the highest average that can, with
+// its grid and labels on ordinary numbers.
+TEST_F(ReverseWatch, AveragesThatOverflowLeaveTheVolumeAxisToTheOthers) {
+    const struct {
+        const char* what;
+        std::vector<int> huge;  // the records whose volume is 3e38
+    } cases[] = {
+        {"inside the range", {6, 7}},
+        {"at its start", {2, 3}},
+        {"at its end", {10, 11}},
+        {"three in a row", {5, 6, 7}},
+    };
+    for (const auto& c : cases) {
+        DataFileBuilder b = Bars(10);
+        for (const int r : c.huge) b[r].Volume = 3e38f;
+        w.price.ClearLog();
+        Draw(b);
+        // The averages of the windows ending at records 4 to 11.
+        double lowest = 0, highest = 0;
+        int placed = 0, overflowed = 0;
+        for (int r = 4; r <= 11; ++r) {
+            std::vector<std::pair<float, float>> window;
+            for (int i = r - 2; i <= r; ++i) window.push_back({b[i].Volume, b[i].Close});
+            const double v = Average(window, 3).first;
+            if (!std::isfinite(v)) {
+                ++overflowed;
+                continue;
+            }
+            lowest = placed == 0 ? v : std::min(lowest, v);
+            highest = placed == 0 ? v : std::max(highest, v);
+            ++placed;
+        }
+        ASSERT_GT(overflowed, 0) << c.what;
+        ASSERT_GT(placed, 0) << c.what;
+        const auto scales = w.price.CallsOf(Kind::Scale);
+        ASSERT_EQ(scales.size(), 1u) << c.what;
+        EXPECT_DOUBLE_EQ(scales[0].x2, 1.1 * highest) << c.what;
+        EXPECT_DOUBLE_EQ(scales[0].x1, lowest >= 1000 ? std::trunc(lowest * 0.9 / 1000) * 1000 : 0) << c.what;
+        const Color grey = RGB(200, 200, 200);
+        std::size_t uprights = 0;
+        for (const RecordedCall& l : Of(w.price, Kind::Line, grey)) {
+            if (l.x1 != l.x2) continue;
+            ++uprights;
+            EXPECT_TRUE(std::isfinite(l.x1)) << c.what << ": " << Describe(l);
+            EXPECT_LT(l.x1, 1.1 * highest) << c.what << ": " << Describe(l);
+        }
+        EXPECT_GT(uprights, 0u) << c.what;
+        const auto labels = Of(w.price, Kind::Text, QBColor(8));
+        EXPECT_EQ(labels.size(), uprights) << c.what;
+        for (const RecordedCall& t : labels) {
+            EXPECT_TRUE(std::isfinite(t.x1) && std::isfinite(t.y1)) << c.what << ": " << Describe(t);
+        }
     }
 }
 

@@ -10,8 +10,11 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <vector>
 
+#include "tests/support/hang_guard.h"
 #include "tests/support/http_server.h"
 #include "tests/support/window_system.h"
 
@@ -26,8 +29,14 @@ protected:
         transfer.SetTimeouts({2000ms, 3000ms});
         QObject::connect(&transfer, &InternetTransfer::StateChanged, [this](int state) { states.push_back(state); });
     }
+    // Every request here ends on its own (a page, a failure, a time-out of
+    // a few seconds) or by a cancel at once, long before the slow pages'
+    // minute.  One that does not (a cancel that never reaches the request)
+    // ends the test program naming the address, instead of holding the run
+    // until ctest's own time-out.
     std::string Get(const std::string& address) {
         states.clear();
+        test::HangGuard guard("the request of " + address, 20s);
         return transfer.OpenURL(address);
     }
     test::HttpServer server;

@@ -1,7 +1,8 @@
 // Thin smoothed lines written straight into an image's pixels, against the
 // same lines drawn by the painter as the screen surface sets it up (an RGB32
 // image cut to its own edges, a one-pixel solid pen with square caps,
-// smoothing on): every pixel the same, on a background of many colours (so
+// smoothing on), by each path of a steep line's rows this machine runs:
+// every pixel the same, on a background of many colours (so
 // that each shade's blend shows), wherever the lines run and whatever their
 // slope, near and across the edges too.
 #include <gtest/gtest.h>
@@ -136,61 +137,114 @@ QPolygonF RandomLine(std::mt19937& random, const Kind& kind, int count) {
     return line;
 }
 
+// The paths of a steep line's rows, each chosen in turn where this machine
+// runs it, whichever the start-up chose; the start-up's choice is put back.
+using RowsPath = ThinLinePixels::RowsPath;
+struct PathCase {
+    const char* name;
+    RowsPath path;
+};
+constexpr PathCase kPaths[] = {{"one row at a time", RowsPath::OneRow}, {"four rows at a time", RowsPath::FourRows}};
+
+class ChosenPath {
+public:
+    explicit ChosenPath(RowsPath path) : runs_(ThinLinePixels::ChoosePath(path)) {}
+    ~ChosenPath() { ThinLinePixels::ChoosePath(startUp_); }
+    ChosenPath(const ChosenPath&) = delete;
+    ChosenPath& operator=(const ChosenPath&) = delete;
+    bool Runs() const { return runs_; }
+
+private:
+    RowsPath startUp_ = ThinLinePixels::ChosenPath();
+    bool runs_;
+};
+
+// Every build runs a row at a time; four at a time where the build holds
+// it and the processor has AVX2 (here and in CI), and nowhere else.
+TEST(ThinLines, EachPathThisMachineRunsCanBeChosen) {
+    // The start-up takes the wider path wherever it runs.
+    const RowsPath startUp = ThinLinePixels::ChosenPath();
+    EXPECT_EQ(startUp, ThinLinePixels::PathRuns(RowsPath::FourRows) ? RowsPath::FourRows : RowsPath::OneRow);
+    for (const PathCase& c : kPaths) {
+        ChosenPath chosen(c.path);
+        EXPECT_EQ(chosen.Runs(), ThinLinePixels::PathRuns(c.path)) << c.name;
+        EXPECT_EQ(ThinLinePixels::ChosenPath(), chosen.Runs() ? c.path : startUp) << c.name;
+    }
+    EXPECT_EQ(ThinLinePixels::ChosenPath(), startUp);
+    EXPECT_TRUE(ThinLinePixels::PathRuns(RowsPath::OneRow));
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    EXPECT_EQ(ThinLinePixels::PathRuns(RowsPath::FourRows), __builtin_cpu_supports("avx2") != 0);
+#endif
+}
+
 TEST(ThinLines, PolylinesAreThePaintersPixelForPixel) {
-    std::mt19937 random(7);
-    for (const int pad : kPads) {
-        for (const Kind& kind : kKinds) {
-            for (int round = 0; round < 40; ++round) {
-                QImage painter = Background(static_cast<unsigned>(round));
-                QImage ours = PaddedCopy(painter, pad);
-                ThinLinePixels writer = Writer(ours);
-                QPainter p(&painter);
-                for (int n = 0; n < 4; ++n) {
-                    const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
-                                            static_cast<int>(random() % 256));
-                    QPolygonF line = RandomLine(random, kind, 2 + static_cast<int>(random() % 12));
-                    // Now and then one that closes on its first point (no caps).
-                    if (random() % 5 == 0) line << line.first();
-                    PainterPen(p, color);
-                    p.drawPolyline(line);
-                    writer.SetColor(color);
-                    writer.Polyline(line.constData(), line.size());
+    for (const PathCase& path : kPaths) {
+        ChosenPath chosen(path.path);
+        if (!chosen.Runs()) continue;
+        std::mt19937 random(7);
+        for (const int pad : kPads) {
+            for (const Kind& kind : kKinds) {
+                for (int round = 0; round < 40; ++round) {
+                    QImage painter = Background(static_cast<unsigned>(round));
+                    QImage ours = PaddedCopy(painter, pad);
+                    ThinLinePixels writer = Writer(ours);
+                    QPainter p(&painter);
+                    for (int n = 0; n < 4; ++n) {
+                        const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
+                                                static_cast<int>(random() % 256));
+                        QPolygonF line = RandomLine(random, kind, 2 + static_cast<int>(random() % 12));
+                        // Now and then one that closes on its first point (no caps).
+                        if (random() % 5 == 0) line << line.first();
+                        PainterPen(p, color);
+                        p.drawPolyline(line);
+                        writer.SetColor(color);
+                        writer.Polyline(line.constData(), line.size());
+                    }
+                    p.end();
+                    const std::string where =
+                        std::string(path.name) + ", " + kind.name + ", round " + std::to_string(round) + ", pad " +
+                        std::to_string(pad);
+                    ASSERT_EQ(FirstDifference(ours, painter), "") << where;
+                    ASSERT_EQ(PadWritten(ours), "") << where;
                 }
-                p.end();
-                const std::string difference = FirstDifference(ours, painter);
-                ASSERT_EQ(difference, "") << kind.name << ", round " << round << ", pad " << pad;
-                ASSERT_EQ(PadWritten(ours), "") << kind.name << ", round " << round << ", pad " << pad;
             }
         }
     }
 }
 
 TEST(ThinLines, SeparateLinesAreThePaintersPixelForPixel) {
-    std::mt19937 random(11);
-    for (const int pad : kPads) {
-        for (const Kind& kind : kKinds) {
-            for (int round = 0; round < 40; ++round) {
-                QImage painter = Background(static_cast<unsigned>(round) + 100);
-                QImage ours = PaddedCopy(painter, pad);
-                ThinLinePixels writer = Writer(ours);
-                const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
-                                        static_cast<int>(random() % 256));
-                std::vector<QLineF> lines;
-                for (int n = 0; n < 12; ++n) {
-                    const QPolygonF two = RandomLine(random, kind, 2);
-                    lines.emplace_back(two[0], two[1]);
+    for (const PathCase& path : kPaths) {
+        ChosenPath chosen(path.path);
+        if (!chosen.Runs()) continue;
+        std::mt19937 random(11);
+        for (const int pad : kPads) {
+            for (const Kind& kind : kKinds) {
+                for (int round = 0; round < 40; ++round) {
+                    QImage painter = Background(static_cast<unsigned>(round) + 100);
+                    QImage ours = PaddedCopy(painter, pad);
+                    ThinLinePixels writer = Writer(ours);
+                    const Color color = RGB(static_cast<int>(random() % 256), static_cast<int>(random() % 256),
+                                            static_cast<int>(random() % 256));
+                    std::vector<QLineF> lines;
+                    for (int n = 0; n < 12; ++n) {
+                        const QPolygonF two = RandomLine(random, kind, 2);
+                        lines.emplace_back(two[0], two[1]);
+                    }
+                    // A line of no length is a point.
+                    lines.emplace_back(QPointF(5.3, 7.6), QPointF(5.3, 7.6));
+                    QPainter p(&painter);
+                    PainterPen(p, color);
+                    p.drawLines(lines.data(), static_cast<int>(lines.size()));
+                    p.end();
+                    writer.SetColor(color);
+                    writer.Lines(lines.data(), static_cast<qsizetype>(lines.size()));
+                    const std::string where =
+                        std::string(path.name) + ", " + kind.name + ", round " + std::to_string(round) + ", pad " +
+                        std::to_string(pad);
+                    ASSERT_EQ(FirstDifference(ours, painter), "") << where;
+                    ASSERT_EQ(PadWritten(ours), "") << where;
                 }
-                // A line of no length is a point.
-                lines.emplace_back(QPointF(5.3, 7.6), QPointF(5.3, 7.6));
-                QPainter p(&painter);
-                PainterPen(p, color);
-                p.drawLines(lines.data(), static_cast<int>(lines.size()));
-                p.end();
-                writer.SetColor(color);
-                writer.Lines(lines.data(), static_cast<qsizetype>(lines.size()));
-                const std::string difference = FirstDifference(ours, painter);
-                ASSERT_EQ(difference, "") << kind.name << ", round " << round << ", pad " << pad;
-                ASSERT_EQ(PadWritten(ours), "") << kind.name << ", round " << round << ", pad " << pad;
             }
         }
     }
