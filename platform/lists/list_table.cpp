@@ -23,12 +23,12 @@ double CellNumber(std::string_view text) {
 
 ListTable::ListTable(const std::string& path) {
     if (!FileExists(path)) throw FileError("list table not found: " + path);
-    file_.Open(path, ListEntry::kLength);
+    // For reading only: a table the user may read but not write (a mode
+    // taken away, a folder that is not the user's) must show as any other.
+    file_.Open(path, ListEntry::kLength, FileAccess::ReadOnly);
 }
 
 ListEntry ListTable::Read(std::int64_t recordNo) { return ListEntry::Decode(file_.Read(recordNo)); }
-
-void ListTable::Write(std::int64_t recordNo, const ListEntry& entry) { file_.Write(recordNo, entry.Encode()); }
 
 ListTableContents ReadListTable(const std::string& path) {
     ListTable table(path);

@@ -26,14 +26,15 @@ inline constexpr std::string_view kListTableExtension = ".eTBL";
 // program must not use.
 inline constexpr std::uint8_t kRefusedTableCheck = 11;
 
-// An open table.  Opening never creates a file: a table that is not there is
-// a FileError, as every caller has tested its existence first.
+// A table open for reading: the chart program only ever reads one, and the
+// list editor's save rewrites the whole file (WriteListEntries).  Opening
+// never creates a file: a table that is not there is a FileError, as every
+// caller has tested its existence first.
 class ListTable {
 public:
     explicit ListTable(const std::string& path);
 
     ListEntry Read(std::int64_t recordNo);
-    void Write(std::int64_t recordNo, const ListEntry& entry);
     // Record 1.
     ListEntry Header() { return Read(1); }
     // Whole records the file holds, the table's own and any left behind it.

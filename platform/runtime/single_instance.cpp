@@ -16,9 +16,11 @@ bool InstanceLock::Acquire(const std::string& folder, const std::string& name) {
     Release();
     const std::string path = JoinPath(folder, name);
     // Open without creating first, so that a second copy writes nothing at
-    // all; only a first start ever makes the file.
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // all; only a first start ever makes the file.  Nothing is ever written
+    // to it, so it is opened for reading: a lock file (or a folder) the user
+    // may not write still holds the lock.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;

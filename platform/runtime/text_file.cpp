@@ -1,8 +1,10 @@
 #include "platform/runtime/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -72,6 +74,12 @@ void SetReplaceRename(RenameFunction rename) { ReplaceRename() = std::move(renam
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
     const std::size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    // A file the user may read but not write is left as it is: the rename
+    // below asks only the folder's permission and would replace it all the
+    // same.  Asked for the effective user, as opening it for writing would.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS))
+        return false;
     std::string temp = folder + "/.ranvik-write-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;

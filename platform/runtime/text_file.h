@@ -26,7 +26,8 @@ std::optional<std::string> ReadFirstTextLine(const std::string& path);
 std::optional<std::string> ReadFileBytes(const std::string& path);
 // Writes the bytes to a temporary file in the same folder and renames it over
 // `path`, so the old file stays whole if anything fails on the way.  Returns
-// false (and leaves the old file) on failure.
+// false (and leaves the old file) on failure; a file the user may not write
+// is such a failure, and nothing is made in its folder.
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes);
 // The rename that ends ReplaceFileBytes, replaceable so that a test can make
 // it fail: a test run as root gets past every permission, so only a seam

@@ -8,9 +8,11 @@
 #include "core/stock_list.h"
 #include "platform/lists/list_table.h"
 #include "platform/runtime/ansi_text.h"
+#include "platform/runtime/folder.h"
 #include "platform/runtime/message_service.h"
 #include "platform/ui/twips.h"
 #include "tests/support/list_entries.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/test_support.h"
 
 namespace ranvik {
@@ -424,6 +426,61 @@ TEST_F(DataFileGridTest, AFolderThatGainedFilesSinceTheLayoutShowsThemAll) {
     ASSERT_EQ(Files().Rows(), 22);
     EXPECT_EQ(Files().TextMatrix(20, 4), "2019w.KDT");
     EXPECT_EQ(Files().TextMatrix(20, 1), "(週) 2019");
+}
+
+// Tables the user may read but not write, as a user meets them after taking
+// the write permission away or in a program folder that is not the user's:
+// the list grid shows their rows and the data-file grid their names, with
+// no message, and the files stay as they were.
+TEST_F(DataFileGridTest, TablesTheUserMayNotWriteFillBothGrids) {
+    const struct {
+        const char* what;
+        mode_t tables;
+        mode_t folder;
+    } cases[] = {
+        {"read-only tables", 0444, 0755},
+        {"a read-only program folder with read-only tables", 0444, 0555},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        Program().app.AppDir = folder.Path();
+        test::WriteBytes(folder.File("1301d.KDT"), "");
+        const std::pair<std::string_view, std::vector<ListEntry>> tables[] = {
+            {kAllStocksTable, {Stock("1301", "極洋", "t", 1, 100), Stock("1302", "b", "t", 0)}},
+            {kPrimeTable, {Heading("水産・農林業"), Stock("1301", "極洋", "t", 1, 100)}},
+        };
+        std::vector<std::string> before;
+        for (const auto& [file, entries] : tables) {
+            const std::string path = folder.File(file);
+            ListEntry header;
+            header.StockName = "4.4.24";
+            test::WriteBytes(path, ListTableBytes(header, entries));
+            before.push_back(test::ReadBytes(path));
+            ASSERT_EQ(::chmod(path.c_str(), c.tables), 0);
+        }
+        test::FolderMode mode(folder.Path(), c.folder);
+        {
+            test::OrdinaryUser user;
+            ASSERT_TRUE(user.Held());
+            ASSERT_FALSE(test::MayWrite(folder.File(kPrimeTable))) << "the fixture's modes";
+            Choose("東証プライム");
+            EXPECT_EQ(Trim(Grid().TextMatrix(1, 1)), "水産・農林業");
+            EXPECT_EQ(Grid().TextMatrix(2, 0), "1301");
+            Choose("全銘柄");
+            EXPECT_EQ(Grid().TextMatrix(2, 0), "1302");
+            Choose("その他");
+            EXPECT_EQ(Grid().TextMatrix(1, 0), "1302");
+            EXPECT_EQ(Program().lists.CurrentListTable, "その他");
+            FillDataFileList(Files(), folder.Path());
+            EXPECT_EQ(Files().TextMatrix(1, 1), "(日) " + Padded("極洋"));
+            EXPECT_EQ(Files().TextMatrix(1, 2), "t 1");
+        }
+        EXPECT_TRUE(messages->shown.empty()) << messages->shown.front().text;
+        for (std::size_t i = 0; i < std::size(tables); ++i)
+            EXPECT_EQ(test::ReadBytes(folder.File(tables[i].first)), before[i]);
+        EXPECT_EQ(ListFolder(folder.Path(), "*").size(), 3u);
+    }
 }
 
 }  // namespace

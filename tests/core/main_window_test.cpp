@@ -15,6 +15,7 @@
 #include "platform/ui/pointers.h"
 #include "tests/core/list_table_fixture.h"
 #include "tests/core/main_window_fixture.h"
+#include "tests/support/ordinary_user.h"
 
 namespace ranvik {
 namespace {
@@ -85,6 +86,30 @@ TEST_F(MainWindowTest, TheGridsShowTheDeliveredListsAndTheDataFiles) {
     // The code column and the name column are in view.
     EXPECT_EQ(form.MSFGrid1->LeftCol(), 0);
     EXPECT_EQ(form.MSF全Grid2->LeftCol(), 0);
+}
+
+// A program folder the user may read but not write, every file in it
+// read-only too: the start-up shows the lists and the files as in any other
+// folder, and leaves the folder as it was.
+TEST_F(MainWindowTest, AReadOnlyProgramFolderShowsTheListsAndTheDataFiles) {
+    WriteUrlList();
+    test::WriteBytes(dir.File("1301d.KDT"), "");
+    const auto listing = ListFolder(dir.Path(), "*");
+    for (const auto& name : listing) ASSERT_EQ(::chmod(dir.File(name).c_str(), 0444), 0);
+    const std::string table = test::ReadBytes(dir.File("東証プライムリスト.eTBL"));
+    test::FolderMode mode(dir.Path(), 0555);
+    test::OrdinaryUser user;
+    ASSERT_TRUE(user.Held());
+    ASSERT_FALSE(test::MayWrite(dir.Path()) || test::MayWrite(dir.File("東証プライムリスト.eTBL")));
+    MDIForm1& form = Start();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(form.Combo1->currentText().toStdString(), "東証プライム");
+    EXPECT_EQ(form.MSF全Grid2->TextMatrix(1, 0), "1301");
+    EXPECT_EQ(form.MSF全Grid2->TextMatrix(2, 0), "6501");
+    EXPECT_EQ(form.MSFGrid1->TextMatrix(1, 1).rfind("(日) 極洋", 0), 0u);
+    EXPECT_EQ(form.MSFGrid1->TextMatrix(1, 2), "t 1");
+    EXPECT_EQ(ListFolder(dir.Path(), "*"), listing);
+    EXPECT_EQ(test::ReadBytes(dir.File("東証プライムリスト.eTBL")), table);
 }
 
 TEST_F(MainWindowTest, TheListPaneStartsWithTheListChoicesAndBothGrids) {

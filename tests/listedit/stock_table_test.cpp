@@ -4,6 +4,7 @@
 
 #include "listedit/stock_table.h"
 #include "tests/listedit/form1_fixture.h"
+#include "tests/support/ordinary_user.h"
 
 namespace ranvik::listedit::test {
 namespace {
@@ -234,6 +235,53 @@ TEST_F(Form1Test, AFailedSaveKeepsTheOldTableTheChangesAndTheirMark) {
     EXPECT_EQ(cancel, 1);
     EXPECT_TRUE(f.ListModified);
     EXPECT_TRUE(help->calls.empty());
+}
+
+// A table the user may read but not write, or one in a program folder that
+// is not the user's: it opens as any other; its save is refused with the
+// message, and the table stays byte for byte, with nothing new beside it.
+TEST_F(Form1Test, ASaveOfATableTheUserMayNotWriteIsRefusedAndLeavesIt) {
+    const struct {
+        const char* what;
+        mode_t table;
+        mode_t folder;
+    } cases[] = {
+        {"a read-only table in a folder the user may write", 0444, 0777},
+        {"a table the user may write in a read-only folder", 0666, 0555},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ranvik::test::TempFolder folder;
+        SetProgramFolder(folder.Path());
+        ResetEditorState();
+        messages->shown.clear();
+        const std::string path = folder.File(kPrimeTable);
+        ranvik::test::WriteBytes(path, ListTableBytes(TableHeader(), PrimeEntries()));
+        const std::string before = ranvik::test::ReadBytes(path);
+        ASSERT_EQ(::chmod(path.c_str(), c.table), 0);
+        ranvik::test::FolderMode mode(folder.Path(), c.folder);
+        {
+            ranvik::test::OrdinaryUser user;
+            ASSERT_TRUE(user.Held());
+            ASSERT_FALSE(ranvik::test::MayWrite(path) && ranvik::test::MayWrite(folder.Path())) << "the fixture's modes";
+            Form1& f = Start();
+            f.mnuMeigaraList_Click(1);
+            ASSERT_EQ(f.MSFGrid1->TextMatrix(2, 1), "1301");
+            const auto listing = ListFolder(folder.Path(), "*");
+            Press(2, 1);
+            messages->QueueAnswer(MessageAnswer::Yes);
+            f.行削除BTN_Click();
+            EXPECT_FALSE(f.WriteCurrentList());
+            EXPECT_TRUE(f.ListModified);
+            EXPECT_TRUE(f.mnuFileItem->Enabled(1));
+            EXPECT_EQ(ListFolder(folder.Path(), "*"), listing) << "no temporary file";
+            form.reset();
+        }
+        EXPECT_EQ(ranvik::test::ReadBytes(path), before);
+        ASSERT_EQ(messages->shown.size(), 2u);
+        EXPECT_EQ(messages->shown[1].text, "<東証プライム銘柄リスト> --- 保存できませんでした。ファイルは元のままです");
+        EXPECT_EQ(messages->shown[1].icon, MessageIcon::Exclamation);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/runtime/folder.h"
 #include "platform/runtime/text_file.h"
 #include "tests/support/list_entries.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/test_support.h"
 
 namespace ranvik {
@@ -77,6 +78,43 @@ TEST(ListTable, OpeningAMissingTableIsAFileErrorAndCreatesNothing) {
     const std::string path = dir.File("none.eTBL");
     EXPECT_THROW(ReadListTable(path), FileError);
     EXPECT_FALSE(FileExists(path));
+}
+
+// Tables the user may read but not write: a mode taken away, or a program
+// folder that is not the user's.  Both read whole; a save refuses them and
+// leaves the table byte for byte and nothing else in the folder.
+TEST(ListTable, ATableTheUserMayNotWriteReadsWholeAndRefusesASave) {
+    const struct {
+        const char* what;
+        mode_t table;
+        mode_t folder;
+    } cases[] = {
+        {"a read-only table in a folder the user may write", 0444, 0777},
+        {"a table the user may write in a read-only folder", 0666, 0555},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder dir;
+        const std::string path = dir.File("t.eTBL");
+        const std::string bytes = ListTableBytes(VersionHeader(), {Heading("水産・農林業"), Stock("1301", "極洋")});
+        test::WriteBytes(path, bytes);
+        ASSERT_EQ(::chmod(path.c_str(), c.table), 0);
+        test::FolderMode mode(dir.Path(), c.folder);
+        test::OrdinaryUser user;
+        ASSERT_TRUE(user.Held());
+        ASSERT_FALSE(test::MayWrite(path) && test::MayWrite(dir.Path())) << "the fixture's modes";
+
+        ListTableContents t;
+        ASSERT_NO_THROW(t = ReadListTable(path));
+        EXPECT_EQ(t.header.RecordNo, 3);
+        ASSERT_EQ(t.entries.size(), 2u);
+        EXPECT_TRUE(t.entries[0].IsHeading());
+        EXPECT_EQ(t.entries[1].Code, "1301");
+
+        EXPECT_THROW(WriteListEntries(path, {Stock("7203", "トヨタ自動車")}), FileError);
+        EXPECT_EQ(test::ReadBytes(path), bytes);
+        EXPECT_EQ(ListFolder(dir.Path(), "*"), std::vector<std::string>{"t.eTBL"}) << "no temporary file";
+    }
 }
 
 TEST(ListTable, SavingFewerEntriesKeepsTheOldRecordsBehindTheNewEnd) {

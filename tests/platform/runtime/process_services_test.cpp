@@ -7,6 +7,7 @@
 #include "platform/runtime/os_version.h"
 #include "platform/runtime/process.h"
 #include "platform/runtime/single_instance.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/test_support.h"
 
 namespace ranvik {
@@ -53,6 +54,26 @@ TEST(InstanceLock, ACrashedHolderLeavesNoStuckLock) {
     ASSERT_TRUE(FileExists(dir.File(".lock")));
     InstanceLock lock;
     EXPECT_TRUE(lock.Acquire(dir.Path(), ".lock"));
+}
+
+// A program folder that is not the user's to write, with the lock file an
+// earlier run left there: the lock still keeps a second copy out.
+TEST(InstanceLock, ALockFileTheUserMayNotWriteStillHoldsTheLock) {
+    test::TempFolder dir;
+    test::WriteBytes(dir.File(".lock"), "");
+    ASSERT_EQ(::chmod(dir.File(".lock").c_str(), 0444), 0);
+    test::FolderMode mode(dir.Path(), 0555);
+    test::OrdinaryUser user;
+    ASSERT_TRUE(user.Held());
+    ASSERT_FALSE(test::MayWrite(dir.File(".lock")));
+    InstanceLock first;
+    ASSERT_TRUE(first.Acquire(dir.Path(), ".lock"));
+    EXPECT_TRUE(first.Held());
+    InstanceLock second;
+    EXPECT_FALSE(second.Acquire(dir.Path(), ".lock"));
+    first.Release();
+    EXPECT_TRUE(second.Acquire(dir.Path(), ".lock"));
+    EXPECT_TRUE(second.Held());
 }
 
 TEST(InstanceLock, AFolderWithoutRoomForTheLockDoesNotStopTheProgram) {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/folder.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/test_support.h"
 
 namespace ranvik {
@@ -98,6 +101,44 @@ TEST(TextFile, AFailedRenameLeavesTheOldFileWholeAndNoTemporaryFile) {
     // The system's rename is back.
     EXPECT_TRUE(ReplaceFileBytes(path, "new\r\n"));
     EXPECT_EQ(test::ReadBytes(path), "new\r\n");
+}
+
+// A file the user may read but not write is read as any other and is never
+// replaced, even where its folder would let the replacing rename through;
+// in a folder the user may not write nothing is made either.
+TEST(TextFile, AFileTheUserMayNotWriteIsReadButNotReplaced) {
+    const struct {
+        const char* what;
+        mode_t file;
+        mode_t folder;
+        bool replaced;
+    } cases[] = {
+        {"a read-only file in a folder the user may write", 0444, 0777, false},
+        {"a file the user may write in a read-only folder", 0666, 0555, false},
+        {"a file and a folder the user may write", 0666, 0777, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder dir;
+        const std::string path = dir.File("list.txt");
+        test::WriteBytes(path, "old\r\n");
+        ASSERT_EQ(::chmod(path.c_str(), c.file), 0);
+        test::FolderMode mode(dir.Path(), c.folder);
+        bool replaced = false;
+        {
+            test::OrdinaryUser user;
+            ASSERT_TRUE(user.Held());
+            ASSERT_EQ(test::MayWrite(path) && test::MayWrite(dir.Path()), c.replaced) << "the fixture's modes";
+            EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>("old\r\n"));
+            replaced = WriteTextLines(path, {"new"});
+        }
+        EXPECT_EQ(replaced, c.replaced);
+        EXPECT_EQ(test::ReadBytes(path), c.replaced ? "new\r\n" : "old\r\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.file);
+        EXPECT_EQ(ListFolder(dir.Path(), "*"), std::vector<std::string>{"list.txt"}) << "no temporary file";
+    }
 }
 
 }  // namespace
