@@ -404,8 +404,17 @@ TEST_F(Store, AHeaderCountingMoreThanTheFileHoldsCountsItsWholeRecords) {
             bytes[0] = 9;  // the header counts five records more than the file holds
             test::WriteBytes(path_, bytes);
 
-            EXPECT_EQ(Merge(m.bar), m.outcome);
             const int n = static_cast<int>(m.dates.size()) + 1;
+            {
+                Program().store.QuoteBufB = m.bar;
+                RecordFile f(path_, QuoteRecord::kLength);
+                EXPECT_EQ(MergeQuoteRecord(f), m.outcome);
+                // On the disk before the merge returns, while the handle
+                // that keeps writes back is still open: a crash from here on
+                // must not leave the file counting records it lacks.
+                EXPECT_EQ(QuoteRecord::Decode(Bytes().substr(0, QuoteRecord::kLength)).RecordNo, n);
+                EXPECT_EQ(Dates(), m.dates);
+            }
             EXPECT_EQ(Record(1).RecordNo, n);
             EXPECT_EQ(Dates(), m.dates);
             for (int k = 2; k <= n; ++k) EXPECT_NE(Record(k).Close, 0) << k;
