@@ -6,8 +6,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace ranvik {
+
+namespace {
+
+PathCheckedHook& CheckedHook() {
+    static PathCheckedHook hook;
+    return hook;
+}
+
+void Checked(const std::string& path) {
+    if (const PathCheckedHook& hook = CheckedHook()) hook(path);
+}
+
+}  // namespace
+
+void SetPathCheckedHook(PathCheckedHook hook) { CheckedHook() = std::move(hook); }
 
 PathKind KindOfPath(const std::string& path) {
     if (path.empty()) return PathKind::Missing;
@@ -20,14 +36,16 @@ std::optional<std::string> RefusedPath(const std::string& path, bool mayCreate) 
     if (path.empty()) return "no file named";
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISREG(st.st_mode)) return std::nullopt;
-        return "not a regular file: " + path;
+        if (!S_ISREG(st.st_mode)) return "not a regular file: " + path;
+        Checked(path);
+        return std::nullopt;
     }
     const int error = errno;
     if (error != ENOENT) return "cannot reach " + path + ": " + std::strerror(error);
     if (!mayCreate) return "no such file: " + path;
     // stat follows links; lstat sees a link whose target is missing.
     if (::lstat(path.c_str(), &st) == 0) return "a link to nothing: " + path;
+    Checked(path);
     return std::nullopt;
 }
 
@@ -43,6 +61,7 @@ std::FILE* OpenForReading(const std::string& path) {
         case PathKind::NotAFile: errno = EINVAL; return nullptr;
         default: return nullptr;  // errno as stat left it
     }
+    Checked(path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};

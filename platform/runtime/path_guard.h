@@ -7,6 +7,7 @@
 // file as a file that is not there: they never wait and never throw, and the
 // caller reports the failure as it reports a missing file.
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,5 +35,13 @@ std::optional<std::string> RefusedPath(const std::string& path, bool mayCreate);
 // check is refused all the same) and the file's type is checked on the open
 // handle; the stream then reads as any other.
 std::FILE* OpenForReading(const std::string& path);
+
+// Called with the path each time a name has passed the checks above and is
+// about to be opened (by OpenForReading, or by a caller that RefusedPath let
+// through): the moment another program may put something else in the
+// file's place.  Only a test sets it, to put something there; an empty
+// function takes it away.
+using PathCheckedHook = std::function<void(const std::string& path)>;
+void SetPathCheckedHook(PathCheckedHook hook);
 
 }  // namespace ranvik

@@ -67,9 +67,14 @@ RenameFunction& ReplaceRename() {
     static RenameFunction rename;
     return rename;
 }
+CloseFunction& ReplaceClose() {
+    static CloseFunction close;
+    return close;
+}
 }  // namespace
 
 void SetReplaceRename(RenameFunction rename) { ReplaceRename() = std::move(rename); }
+void SetReplaceClose(CloseFunction close) { ReplaceClose() = std::move(close); }
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
     const std::size_t slash = path.find_last_of('/');
@@ -97,7 +102,9 @@ bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
         else done += static_cast<std::size_t>(n);
     }
     if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    // Some file systems tell of a write the disk refused only here.
+    const CloseFunction& closeFile = ReplaceClose();
+    if ((closeFile ? closeFile(fd) : ::close(fd)) != 0) ok = false;
     if (ok) {
         const RenameFunction& rename = ReplaceRename();
         ok = rename ? rename(temp, path) : std::rename(temp.c_str(), path.c_str()) == 0;

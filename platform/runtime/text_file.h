@@ -35,6 +35,13 @@ bool ReplaceFileBytes(const std::string& path, std::string_view bytes);
 // rename back.
 using RenameFunction = std::function<bool(const std::string& from, const std::string& to)>;
 void SetReplaceRename(RenameFunction rename);
+// The close of the temporary file, replaceable likewise: a file system may
+// report a write that failed on its way to the disk only when the file
+// closes (a delayed write error), and none that a test can reach does.  The
+// function closes `fd` and returns what close returns; an empty function
+// puts the system's close back.
+using CloseFunction = std::function<int(int fd)>;
+void SetReplaceClose(CloseFunction close);
 
 // Lines (UTF-8) turned into CP932 text with CR LF after each line.
 std::string EncodeTextLines(const std::vector<std::string>& lines);

@@ -1,10 +1,7 @@
 #include "core/data_store.h"
 
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <vector>
 
 #include "core/program_state.h"
@@ -29,29 +26,6 @@ QuoteRecord Bar(const char* date, float close, float volume = 1000, float buy = 
     r.SellBalance = sell;
     return r;
 }
-
-// Files of this process cannot grow past `bytes` while the object lives: a
-// full disk without filling one.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a refused write then fails instead of ending the process
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
 
 class Store : public testing::Test {
 protected:
@@ -336,13 +310,13 @@ TEST_F(Store, AFileThatCannotGrowKeepsEveryBar) {
     };
     for (const auto& c : cases) {
         {
-            FileSizeLimit full(before.size());
+            test::FileSizeLimit full(before.size());
             EXPECT_THROW(Merge(c.bar), FileError) << c.what;
         }
         EXPECT_EQ(test::Hex(Bytes()), test::Hex(before)) << c.what;
     }
     // A replacement needs no room and still works.
-    FileSizeLimit full(before.size());
+    test::FileSizeLimit full(before.size());
     EXPECT_EQ(Merge(Bar("03/04/24", 35)), MergeOutcome::Replaced);
 }
 
@@ -430,8 +404,17 @@ TEST_F(Store, AHeaderCountingMoreThanTheFileHoldsCountsItsWholeRecords) {
             bytes[0] = 9;  // the header counts five records more than the file holds
             test::WriteBytes(path_, bytes);
 
-            EXPECT_EQ(Merge(m.bar), m.outcome);
             const int n = static_cast<int>(m.dates.size()) + 1;
+            {
+                Program().store.QuoteBufB = m.bar;
+                RecordFile f(path_, QuoteRecord::kLength);
+                EXPECT_EQ(MergeQuoteRecord(f), m.outcome);
+                // On the disk before the merge returns, while the handle
+                // that keeps writes back is still open: a crash from here on
+                // must not leave the file counting records it lacks.
+                EXPECT_EQ(QuoteRecord::Decode(Bytes().substr(0, QuoteRecord::kLength)).RecordNo, n);
+                EXPECT_EQ(Dates(), m.dates);
+            }
             EXPECT_EQ(Record(1).RecordNo, n);
             EXPECT_EQ(Dates(), m.dates);
             for (int k = 2; k <= n; ++k) EXPECT_NE(Record(k).Close, 0) << k;

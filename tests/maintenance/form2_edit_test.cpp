@@ -1,9 +1,6 @@
 // Adding, modifying, moving and deleting records through the cell editor, byte for byte on the file.
-#include <sys/resource.h>
-
 #include <QLabel>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <tuple>
@@ -23,29 +20,6 @@ using test::ThreeBars;
 const QuoteRecord a = ThreeBars()[0];  // 05/07/24
 const QuoteRecord b = ThreeBars()[1];  // 05/08/24, the highest High, Volume and SellBalance
 const QuoteRecord c = ThreeBars()[2];  // 05/09/24, the largest BuyBalance
-
-// Files of this process cannot grow past `bytes` while the object lives: a
-// full disk without filling one.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a refused write then fails instead of ending the process
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
 
 class Form2EditTest : public test::Form2Test {
 protected:
@@ -459,7 +433,7 @@ TEST_F(Form2EditTest, AnAddThatFindsTheDiskFullWritesNothing) {
     LoadThree();
     const std::string before = Bytes();
     {
-        FileSizeLimit full(before.size());
+        test::FileSizeLimit full(before.size());
         AddRow("051024", {"1", "1", "1", "1", "1", "1", "1"});
     }
     ASSERT_EQ(messages->shown.size(), 1u);

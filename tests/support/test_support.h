@@ -1,5 +1,7 @@
 #pragma once
 // Helpers every test program shares.
+#include <sys/resource.h>
+
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,21 @@ public:
     ~FixedClock();
     FixedClock(const FixedClock&) = delete;
     FixedClock& operator=(const FixedClock&) = delete;
+};
+
+// Files of this process cannot grow past `bytes` while the object lives: a
+// full disk without filling one.  A refused write fails instead of ending
+// the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
 };
 
 std::string ReadBytes(const std::string& path);

@@ -11,9 +11,11 @@
 #include <csignal>
 
 #include <QLabel>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/data_store.h"
 #include "platform/runtime/folder.h"
@@ -54,6 +56,14 @@ protected:
         std::string bytes = test::ReadBytes(path);
         std::filesystem::remove(path);
         return bytes;
+    }
+
+    // Every name in the program folder, hidden ones too, in order.
+    std::vector<std::string> FolderNames() {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 };
 
@@ -331,8 +341,58 @@ TEST_F(SplitCorrection, ACopyThatCannotBeWrittenLeavesTheSourceShownUncorrected)
     EXPECT_EQ(w.fields.CorrectionFactor, 1);
     EXPECT_EQ(w.fields.FileHigh, file.Header().High);
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("Hosei1d.KDT")));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"1301d.KDT", "Hosei1d.KDT"}));
     EXPECT_EQ(w.fields.ChartShown, 1);
     EXPECT_EQ(test::ReadBytes(dir.File("1301d.KDT")), file.Bytes());
+}
+
+// A copy whose writing fails half-way (the disk fills): the source is shown
+// uncorrected, and neither the part written nor a copy of the same name
+// from an earlier load stays in the folder, where the lists would offer it
+// as a stock and the window would take it up again for this file.
+TEST_F(SplitCorrection, ACopyThatFailsHalfWayLeavesNeitherItsPartNorAnOlderCopy) {
+    for (const bool olderCopy : {false, true}) {
+        SCOPED_TRACE(olderCopy ? "an older copy there" : "no copy before");
+        for (const auto& e : std::filesystem::directory_iterator(dir.Path())) std::filesystem::remove_all(e.path());
+        DataFileBuilder file(400);
+        file.Point(200, "2 ").Point(300, "2 ").HeaderPoint(300, "2 ");
+        if (olderCopy) {
+            Show(file);
+            ASSERT_EQ(w.fields.DataFileName, dir.File("Hosei1d.KDT"));
+        }
+        messages->shown.clear();
+        file.Write(dir.File("1301d.KDT"));
+        w.fields.DataFileName = dir.File("1301d.KDT");
+        w.fields.StockSource = 1;
+        {
+            test::FileSizeLimit full(4096);  // the copy needs 400 x 52 bytes
+            ShowChart(w);
+        }
+        EXPECT_EQ(Messages(), std::vector<std::string>{std::string(kCorrectedCopyNotMade)});
+        EXPECT_EQ(w.fields.DataFileName, dir.File("1301d.KDT"));
+        EXPECT_EQ(w.fields.CorrectedFileName, "");
+        EXPECT_EQ(w.fields.CorrectedSourceName, "");
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"1301d.KDT"});
+        EXPECT_EQ(test::ReadBytes(dir.File("1301d.KDT")), file.Bytes());
+    }
+}
+
+// A work file that an earlier load left behind (its program ended
+// mid-copy) is emptied before the copy is written into it: opening never
+// shortens a file, and a longer one would keep its bars behind the records
+// the copy counts, where the next bar merged into the copy would find them.
+TEST_F(SplitCorrection, AWorkFileLeftBehindIsStartedAfresh) {
+    DataFileBuilder stale(300);
+    stale.Write(dir.File(".Hosei1d.KDT.part"));
+    DataFileBuilder file(60);
+    file.Point(20, "3 ").Point(40, "2 ").HeaderPoint(40, "2 ");
+    Show(file);
+    ASSERT_TRUE(Messages().empty());
+    const std::string expected = MergedCopy(file, [](int r) { return r < 20 ? 6.0f : r < 40 ? 2.0f : 1.0f; });
+    const std::string copy = test::ReadBytes(dir.File("Hosei1d.KDT"));
+    EXPECT_EQ(copy.size(), expected.size());
+    EXPECT_EQ(test::Hex(copy), test::Hex(expected));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"1301d.KDT", "Hosei1d.KDT"}));
 }
 
 // A copy whose writing is cut short by the program's end (here the file

@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/runtime/folder.h"
 #include "platform/runtime/record_file.h"
 #include "platform/runtime/text_file.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/path_shapes.h"
 #include "tests/support/test_support.h"
 
@@ -119,6 +122,85 @@ TEST(PathGuard, APipeIsNeverWaitedOn) {
     EXPECT_EQ(ReadFileBytes(path), std::nullopt);
     EXPECT_EQ(ReadTextLines(path), std::nullopt);
     EXPECT_FALSE(FileExists(path));
+}
+
+// What another program puts in a file's place after its name was checked
+// and before the open is refused by the check of the opened handle: a pipe,
+// whose open must not wait for a writer, or a device, which must not be
+// read or written as a file.  The folder keeps what was swapped in.
+TEST(PathGuard, SomethingSwappedInAfterTheCheckIsRefusedAtTheOpen) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> swapIn;
+    } swaps[] = {
+        {"a named pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0666); }},
+        {"a link to a device", [](const std::string& path) { ::symlink("/dev/null", path.c_str()); }},
+    };
+    const struct {
+        const char* what;
+        bool fileThere;  // a regular file is there when the name is checked
+        std::function<bool(const std::string&)> opened;
+    } ways[] = {
+        {"a stream for reading", true,
+         [](const std::string& path) {
+             std::FILE* f = OpenForReading(path);
+             if (f != nullptr) std::fclose(f);
+             return f != nullptr;
+         }},
+        {"the bytes of a file", true, [](const std::string& path) { return ReadFileBytes(path).has_value(); }},
+        {"a record file for reading", true,
+         [](const std::string& path) {
+             try {
+                 RecordFile(path, 2, FileAccess::ReadOnly);
+                 return true;
+             } catch (const FileError&) {
+                 return false;
+             }
+         }},
+        {"a record file for writing", true,
+         [](const std::string& path) {
+             try {
+                 RecordFile(path, 2, FileAccess::ReadWrite);
+                 return true;
+             } catch (const FileError&) {
+                 return false;
+             }
+         }},
+        {"a record file to be made", false,
+         [](const std::string& path) {
+             try {
+                 RecordFile(path, 2, FileAccess::ReadWrite);
+                 return true;
+             } catch (const FileError&) {
+                 return false;
+             }
+         }},
+    };
+    for (const auto& swap : swaps) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(swap.what) + " in the place of " + way.what);
+            test::TempFolder dir;
+            const std::string path = dir.File("1301d.KDT");
+            if (way.fileThere) test::WriteBytes(path, kBytes);
+            int swapped = 0;
+            SetPathCheckedHook([&](const std::string& checked) {
+                if (checked != path || swapped++ > 0) return;
+                std::filesystem::remove(path);
+                swap.swapIn(path);
+            });
+            bool opened = false;
+            {
+                test::HangGuard guard(std::string("an open of ") + swap.what);
+                opened = way.opened(path);
+            }
+            SetPathCheckedHook({});
+            EXPECT_EQ(swapped, 1) << "the name was checked once before the open";
+            EXPECT_FALSE(opened);
+            EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+                << "what was swapped in stays";
+            EXPECT_EQ(ListFolder(dir.Path(), "*"), std::vector<std::string>{}) << "no regular file is made";
+        }
+    }
 }
 
 TEST(PathGuard, AListingShowsTheRegularFilesAndPassesOverTheRest) {

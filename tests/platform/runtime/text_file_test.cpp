@@ -1,9 +1,11 @@
 #include "platform/runtime/text_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -83,24 +85,54 @@ TEST(TextFile, AFailedReplaceLeavesTheOldFile) {
     EXPECT_EQ(test::ReadBytes(target + "/inside.txt"), "kept");
 }
 
-TEST(TextFile, AFailedRenameLeavesTheOldFileWholeAndNoTemporaryFile) {
-    test::TempFolder dir;
-    const std::string path = dir.File("list.txt");
-    test::WriteBytes(path, "old\r\n");
-    std::string renamedFrom;
-    SetReplaceRename([&](const std::string& from, const std::string&) {
-        renamedFrom = from;
-        return false;
-    });
-    const bool replaced = ReplaceFileBytes(path, "new and longer\r\n");
-    SetReplaceRename({});
-    EXPECT_FALSE(replaced);
-    EXPECT_FALSE(renamedFrom.empty());
-    EXPECT_EQ(test::ReadBytes(path), "old\r\n");
-    EXPECT_EQ(ListFolder(dir.Path(), "*"), std::vector<std::string>{"list.txt"});
-    // The system's rename is back.
-    EXPECT_TRUE(ReplaceFileBytes(path, "new\r\n"));
-    EXPECT_EQ(test::ReadBytes(path), "new\r\n");
+// Every step of the replace that can fail, the last ones too, fails it
+// alike: false, the old file whole, no temporary file left.
+TEST(TextFile, AReplaceThatFailsAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
+    enum class Failing { Write, Close, Rename };
+    const struct {
+        const char* what;
+        Failing failing;
+    } cases[] = {
+        {"the disk is full", Failing::Write},
+        {"the close reports a delayed write error", Failing::Close},
+        {"the rename fails", Failing::Rename},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder dir;
+        const std::string path = dir.File("list.txt");
+        test::WriteBytes(path, "old\r\n");
+        bool reached = false;
+        std::optional<test::FileSizeLimit> full;
+        switch (c.failing) {
+            case Failing::Write: full.emplace(4); break;
+            case Failing::Close:
+                SetReplaceClose([&](int fd) {
+                    reached = true;
+                    ::close(fd);
+                    errno = EIO;
+                    return -1;
+                });
+                break;
+            case Failing::Rename:
+                SetReplaceRename([&](const std::string& from, const std::string&) {
+                    reached = !from.empty();
+                    return false;
+                });
+                break;
+        }
+        const bool replaced = ReplaceFileBytes(path, "new and longer\r\n");
+        full.reset();
+        SetReplaceClose({});
+        SetReplaceRename({});
+        EXPECT_FALSE(replaced);
+        if (c.failing != Failing::Write) EXPECT_TRUE(reached);
+        EXPECT_EQ(test::ReadBytes(path), "old\r\n");
+        EXPECT_EQ(ListFolder(dir.Path(), "*"), std::vector<std::string>{"list.txt"});
+        // The system's calls are back.
+        EXPECT_TRUE(ReplaceFileBytes(path, "new\r\n"));
+        EXPECT_EQ(test::ReadBytes(path), "new\r\n");
+    }
 }
 
 // A file the user may read but not write is read as any other and is never
