@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +57,33 @@ void Tile(QMdiArea* area, bool stacked) {
     }
 }
 
+// Each window a step right of and below the one before, the current window
+// last and in front, every caption left in sight.  The area's own cascade
+// gives each window the size its contents ask for, which for a chart window
+// is its least size: a thumbnail no chart can be read in.  Here every window
+// takes the area less the steps of the stack.
+void Cascade(QMdiArea* area) {
+    QList<QMdiSubWindow*> frames = ArrangedFrames(area);
+    if (frames.isEmpty()) return;
+    if (QMdiSubWindow* current = area->currentSubWindow(); frames.removeOne(current)) frames.push_back(current);
+    QMdiSubWindow* first = frames.front();
+    QStyleOptionTitleBar option;
+    option.initFrom(first);
+    const int step = first->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, first) +
+                     first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first);
+    const QRect r = area->viewport()->rect();
+    const int n = static_cast<int>(frames.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* f = frames[i];
+        if (f->isMaximized()) f->showNormal();
+        const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize());
+        const int width = std::max(r.width() - step * (n - 1), least.width());
+        const int height = std::max(r.height() - step * (n - 1), least.height());
+        f->setGeometry(step * i, step * i, width, height);
+        f->raise();
+    }
+}
+
 void ArrangeIcons(QMdiArea* area) {
     const QRect r = area->viewport()->rect();
     int left = 0;
@@ -78,7 +107,7 @@ void RunWindowMenu(std::int16_t index) {
     if (main == nullptr) return;
     QMdiArea* area = main->MdiArea();
     switch (index) {
-        case 0: area->cascadeSubWindows(); return;
+        case 0: Cascade(area); return;
         case 1: Tile(area, true); return;
         case 2: Tile(area, false); return;
         case 3: ArrangeIcons(area); return;

@@ -383,6 +383,9 @@ private:
     int FormWidthTw() const;
     int FormHeightTw() const;
     bool Minimized() const;
+    // Lays the window out and redraws it when its outer size is not the one
+    // it was last laid out for, whichever way the size came.
+    void FollowWindowSize();
     // Rows of the data-file and list-table grids that the chart drawn shows.
     void MarkFileRowShown();
     void MarkListRowShown();
@@ -439,6 +442,9 @@ private:
     QMenu* indicatorMenu_ = nullptr;
     // A resize while minimized is made up for once, at the restore.
     bool resizeOnRestore_ = false;
+    // The outer size in twips of the last layout; none before the first.
+    int laidOutWidthTw_ = -1;
+    int laidOutHeightTw_ = -1;
 };
 
 // The background colour index a settings value gives: a number rounded to

@@ -52,6 +52,11 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
     // A new caption asks the window for a new layout.
     if ((watched == this && event->type() == QEvent::LayoutRequest) || (watched == Label20 && event->type() == QEvent::Show))
         FitInformationLabel();
+    // The frame is the window whose size the layout follows.  Its resize
+    // reaches this filter before the frame passes a size on to this
+    // widget, and a frame held at this widget's minimum passes none on at
+    // all.
+    if (watched == Frame() && event->type() == QEvent::Resize && Loaded()) FollowWindowSize();
     if (event->type() == QEvent::WindowStateChange) {
         if (Minimized()) {
             resizeOnRestore_ = true;
@@ -68,7 +73,14 @@ bool Form3::eventFilter(QObject* watched, QEvent* event) {
 
 void Form3::resizeEvent(QResizeEvent* event) {
     ChartWindowBase::resizeEvent(event);
-    if (Loaded()) Form_Resize();
+    if (Loaded()) FollowWindowSize();
+}
+
+void Form3::FollowWindowSize() {
+    // The frame's resize and this widget's come as a pair: the chart is drawn
+    // once for the pair, and not at all when the size stayed.
+    if (!resizeOnRestore_ && FormWidthTw() == laidOutWidthTw_ && FormHeightTw() == laidOutHeightTw_) return;
+    Form_Resize();
 }
 
 void Form3::Form_Resize() {
@@ -82,6 +94,8 @@ void Form3::Form_Resize() {
     PaneLayoutInput in;
     in.formWidth = FormWidthTw();
     in.formHeight = FormHeightTw();
+    laidOutWidthTw_ = in.formWidth;
+    laidOutHeightTw_ = in.formHeight;
     in.osMajorVersion = Program().app.OsMajorVersion;
     in.pricePaneLeft = LeftOf(Picture1);
     in.pricePaneTop = TopOf(Picture1);
