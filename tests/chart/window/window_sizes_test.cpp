@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <functional>
 
 #include "tests/chart/window/chart_window_fixture.h"
 
@@ -45,7 +46,7 @@ protected:
     // leaves its price pane where it is.
     void ExpectDrawnForNewSizes(const std::vector<Before>& before, const std::string& step) {
         for (int no = 1; no <= 3; ++no) {
-            RecordingForm3& w = *Window(no);
+            test::RecordingForm3& w = *Window(no);
             const Before& was = before[static_cast<std::size_t>(no - 1)];
             const bool resized = w.Frame()->size() != was.size;
             if (resized && was.maximized && !w.Frame()->isMaximized()) {
@@ -60,8 +61,6 @@ protected:
             w.price.ClearLog();
         }
     }
-    using test::ChartWindowTest::Window;
-    using RecordingForm3 = test::RecordingForm3;
 };
 
 TEST_F(WindowSizes, EachNewSizeIsDrawnOnceAndNothingElseRedraws) {
