@@ -1,6 +1,8 @@
 #include "core/data_store.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <utility>
 
 #include "core/program_state.h"
@@ -47,46 +49,65 @@ constexpr std::size_t kDateWidth = 8;
 
 std::string_view DateOf(std::string_view record) { return record.substr(kDateOffset, kDateWidth); }
 
-// Moves records [from, to] by `shift` positions (+1 up, -1 down) in one
-// block, which gives the same bytes as moving them one by one.
-void MoveRecords(RecordFile& file, std::int64_t from, std::int64_t to, int shift) {
-    if (to < from) return;
-    const std::string block = file.ReadBlock(from, to - from + 1);
-    file.WriteBlock(from + shift, block);
+// A plain "dd/dd/dd" field's place in the date order as one number, or -1
+// for any other field.  Its pieces are 0 to 99, so year, month and day never
+// spill into each other and the number orders as the rule does.  An older
+// bar's merge meets thousands of these on its way back; each is read here
+// in a few steps without a branch on its digits.
+int PlainDateOrder(std::string_view field) {
+    if (field.size() != kDateWidth || field[2] != '/' || field[5] != '/') return -1;
+    auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(field[i])) - '0'; };
+    const unsigned m1 = digit(0), m2 = digit(1), d1 = digit(3), d2 = digit(4), y1 = digit(6), y2 = digit(7);
+    if ((m1 > 9) | (m2 > 9) | (d1 > 9) | (d2 > 9) | (y1 > 9) | (y2 > 9)) return -1;
+    unsigned year = y1 * 10 + y2;
+    if (year < 60) year += 100;
+    return static_cast<int>((year * 100 + m1 * 10 + m2) * 100 + d1 * 10 + d2);
 }
 
 // The newest record from N down to 2 for which `stops` holds, or 1 when none
-// does.  `scanned` gets the bytes of the records read, from the one where
-// the scan ended (record 2 when none stopped it) up to N, in one block: the
-// records an insertion moves are read once.  The usual new bar stops at the
-// last record; an older one is found with reads that grow to large blocks,
-// rather than one small read per bar.
+// does.  `scanned` gets the records read, from the one where the scan ended
+// (record 2 when none stopped it) up to N, with room for one record more in
+// front of them.  The usual new bar stops at the last record; an older one
+// is found with reads that grow to large blocks, rather than one small read
+// per bar.  The records read stay, in file order, at the end of the store's
+// scan buffer, which grows only when a scan reaches further back than any
+// before it: an insertion moves them without reading them again, and no
+// merge allocates, clears and gives back memory of the file's size.
 template <class Stops>
-std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::string& scanned, Stops stops) {
-    scanned.clear();
+std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops) {
+    std::string& buffer = Program().store.ScanBuffer;
+    scanned = {};
     std::int64_t block = 1;
     std::int64_t high = n;
     while (high >= 2) {
         const std::int64_t low = std::max<std::int64_t>(2, high - block + 1);
-        if (scanned.empty()) {
-            scanned = file.ReadBlock(low, high - low + 1);
-        } else {
-            scanned.insert(0, file.ReadBlock(low, high - low + 1));
+        const auto read = static_cast<std::size_t>(n - high) * kLen;  // high + 1 to N, at the end
+        const auto needed = static_cast<std::size_t>(n - low + 1) * kLen;
+        if (buffer.size() < needed + kLen) {
+            const std::size_t old = buffer.size();
+            buffer.resize(std::max(needed + kLen, std::min(2 * old, static_cast<std::size_t>(kMaxDataRecords) * kLen)));
+            std::memmove(buffer.data() + buffer.size() - read, buffer.data() + old - read, read);
         }
+        char* const at = buffer.data() + buffer.size() - needed;
+        file.ReadInto(low, high - low + 1, at);
         for (std::int64_t p = high; p >= low; --p) {
-            const std::string_view record =
-                std::string_view(scanned).substr(static_cast<std::size_t>(p - low) * kLen, kLen);
-            const bool stopped = stops(record);
+            const std::size_t offset = static_cast<std::size_t>(p - low) * kLen;
+            const bool stopped = stops(std::string_view(at + offset, kLen));
             if (stopped || p == 2) {
-                scanned.erase(0, static_cast<std::size_t>(p - low) * kLen);
+                scanned = std::span<char>(at + offset, needed - offset);
                 return stopped ? p : 1;
             }
         }
         high = low - 1;
-        block = std::min<std::int64_t>(block * 4, 4096);
+        // Past the newest record the bar belongs further back: a read costs
+        // as much as copying some hundred records, so the next ones are
+        // larger from the start.
+        block = block == 1 ? 64 : std::min<std::int64_t>(block * 4, 16384);
     }
     return 1;
 }
+
+std::string_view ViewOf(std::span<const char> bytes) { return std::string_view(bytes.data(), bytes.size()); }
 
 // The records the header counts, as far as the file holds them whole.  A
 // file whose last write was cut short (a copy cut off, a full disk) may
@@ -145,11 +166,13 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         header.High = header.RangeMax;
         header.Low = header.RangeMin;
     }
-    std::int64_t n = CountedRecords(file, header);
-    const bool miscounted = n != header.RecordNo;
     // Callers merge many bars while they hold the file open: its header stays
     // in memory between merges, and bars appended behind the last go out
-    // together.
+    // together.  Held from here, the file's length is known without asking
+    // the system again.
+    file.HoldWrites(header.RecordNo + 1);
+    std::int64_t n = CountedRecords(file, header);
+    const bool miscounted = n != header.RecordNo;
     file.HoldWrites(n + 1);
     // The new date is ordered and compared as its field will hold it, so a
     // caller's "8/1/19" finds the "8/1/19  " stored for it before instead of
@@ -157,20 +180,28 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     const std::string date = bar.DateField();
     const DateKey key = DateKeyOf(date);
 
-    std::string scanned;
-    std::int64_t p =
-        ScanBack(file, n, scanned, [&](std::string_view record) { return DateKeyOf(DateOf(record)) <= key; });
-    const std::string_view stopped = std::string_view(scanned).substr(0, n >= 2 ? kLen : 0);
+    const int plainKey = PlainDateOrder(date);
+    auto notLater = [&](std::string_view record) {
+        const std::string_view field = DateOf(record);
+        if (plainKey >= 0) {
+            const int order = PlainDateOrder(field);
+            if (order >= 0) return order <= plainKey;
+        }
+        return DateKeyOf(field) <= key;
+    };
+    std::span<char> scanned;
+    std::int64_t p = ScanBack(file, n, scanned, notLater);
+    const std::string_view stopped = ViewOf(scanned.first(n >= 2 ? kLen : 0));
     if (n >= 2) s.QuoteBufB = QuoteRecord::Decode(stopped);
 
     const bool replace = p >= 2 && DateOf(stopped) == date;
-    std::string_view moving;  // the records an insertion moves up one: p + 1 to N
+    std::span<char> moving;  // the records an insertion moves up one: p + 1 to N
     if (!replace) {
         if (n + 1 > kMaxDataRecords)
             throw RecordLimitError("the stock data file " + file.Path() + " holds the most bars it can");
         if (p < n) {
-            moving = std::string_view(scanned).substr(p >= 2 ? kLen : 0);
-            s.QuoteBufB = QuoteRecord::Decode(moving.substr(0, kLen));
+            moving = scanned.subspan(p >= 2 ? kLen : 0);
+            s.QuoteBufB = QuoteRecord::Decode(ViewOf(moving.first(kLen)));
         }
     }
 
@@ -182,7 +213,7 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         const bool holiday = key == DateKey{119, 8, 13} && Program().selection.CurrentCode > std::string("0100") &&
                              p >= 3 && dayBeforeIsAugust12();
         if (holiday) {
-            MoveRecords(file, p, n, -1);
+            file.WriteBlock(p - 1, ViewOf(scanned));  // p to N, down one
             --n;
             header.RecordNo = static_cast<std::int16_t>(n);
             WriteRecord(file, 1, header);
@@ -220,10 +251,15 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         file.Write(at, bytes);
         WriteRecord(file, 1, header);
     } else {
-        file.WriteBlock(oldN + 1, moving.substr(moving.size() - kLen));
-        file.WriteBlock(at + 1, moving.substr(0, moving.size() - kLen));
+        // The bar and the records that move go out in one write from its
+        // place to the new end, in the room kept in front of the records
+        // read (the record the scan stopped at is done with).  The file takes
+        // the room of a write that makes it longer before writing any of it,
+        // so on a full disk this write fails whole.
+        const std::span<char> block(moving.data() - kLen, moving.size() + kLen);
+        std::copy(bytes.begin(), bytes.end(), block.begin());
+        file.WriteBlock(at, ViewOf(block));
         WriteRecord(file, 1, header);
-        file.Write(at, bytes);
     }
     // A count beyond the file is put right on the disk at once, so that no
     // later crash leaves it counting what the file does not hold.
@@ -237,12 +273,12 @@ int IsDateMissing(RecordFile& file, std::string_view dateText) {
     s.QuoteBufA = ReadHeader(file);
     const std::string date = PackField(dateText, kDateWidth);  // as the merge stores it
     const std::int64_t n = CountedRecords(file, s.QuoteBufA);
-    std::string scanned;
+    std::span<char> scanned;
     const std::int64_t k =
         ScanBack(file, n, scanned, [&](std::string_view record) { return DateOf(record) == date; });
     // As a reader going back one record at a time, QuoteBufA ends on the last
     // record read.
-    if (n >= 2) s.QuoteBufA = QuoteRecord::Decode(std::string_view(scanned).substr(0, kLen));
+    if (n >= 2) s.QuoteBufA = QuoteRecord::Decode(ViewOf(scanned.first(kLen)));
     return k >= 2 ? 0 : 1;
 }
 
