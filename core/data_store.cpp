@@ -1,6 +1,7 @@
 #include "core/data_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -49,19 +50,31 @@ constexpr std::size_t kDateWidth = 8;
 
 std::string_view DateOf(std::string_view record) { return record.substr(kDateOffset, kDateWidth); }
 
-// A plain "dd/dd/dd" field's place in the date order as one number, or -1
-// for any other field.  Its pieces are 0 to 99, so year, month and day never
-// spill into each other and the number orders as the rule does.  An older
-// bar's merge meets thousands of these on its way back; each is read here
-// in a few steps without a branch on its digits.
-int PlainDateOrder(std::string_view field) {
-    if (field.size() != kDateWidth || field[2] != '/' || field[5] != '/') return -1;
-    auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(field[i])) - '0'; };
-    const unsigned m1 = digit(0), m2 = digit(1), d1 = digit(3), d2 = digit(4), y1 = digit(6), y2 = digit(7);
-    if ((m1 > 9) | (m2 > 9) | (d1 > 9) | (d2 > 9) | (y1 > 9) | (y2 > 9)) return -1;
-    unsigned year = y1 * 10 + y2;
-    if (year < 60) year += 100;
-    return static_cast<int>((year * 100 + m1 * 10 + m2) * 100 + d1 * 10 + d2);
+// A plain "dd/dd/dd" field's place in the date order as one number, or 0
+// for any other field.  An older bar's merge meets thousands of dates on its
+// way back, so the eight bytes are judged together: the six digits and two
+// slashes by masks, then turned into a number whose bytes run year, month,
+// day, with the years from 00 to 59 lifted above 60 to 99 as the rule has
+// them.
+std::uint64_t PlainDateOrder(const char* field) {
+    std::uint64_t v = 0;  // byte i of the field at bits 8i
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, field, sizeof v);
+    } else {
+        for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(field[i]);
+    }
+    constexpr std::uint64_t kHighNibbles = 0xF0F000F0F000F0F0;  // of the six digits
+    constexpr std::uint64_t kDigitsHigh = 0x3030003030003030;
+    constexpr std::uint64_t kNoCarry = 0x0606000606000606;    // a digit's low nibble + 6 stays below 16
+    constexpr std::uint64_t kSlashBytes = 0x0000FF0000FF0000;
+    constexpr std::uint64_t kSlashes = 0x00002F00002F0000;
+    if ((((v & kHighNibbles) ^ kDigitsHigh) | (((v + kNoCarry) & kHighNibbles) ^ kDigitsHigh) |
+         ((v & kSlashBytes) ^ kSlashes)) != 0)
+        return 0;
+    // Bytes from the top: y1 y2 m1 m2 / d1 d2 /.
+    std::uint64_t order = std::rotr(__builtin_bswap64(v), 16);
+    if ((order >> 56) < '6') order += std::uint64_t{0x10} << 56;
+    return order;
 }
 
 // The newest record from N down to 2 for which `stops` holds, or 1 when none
@@ -73,8 +86,10 @@ int PlainDateOrder(std::string_view field) {
 // scan buffer, which grows only when a scan reaches further back than any
 // before it: an insertion moves them without reading them again, and no
 // merge allocates, clears and gives back memory of the file's size.
-template <class Stops>
-std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops) {
+// `passes(records, count)` may tell how many of the last records of a block
+// are sure not to stop it, which `stops` then need not be asked about.
+template <class Stops, class Passes>
+std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops, Passes passes) {
     std::string& buffer = Program().store.ScanBuffer;
     scanned = {};
     std::int64_t block = 1;
@@ -90,21 +105,41 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
         }
         char* const at = buffer.data() + buffer.size() - needed;
         file.ReadInto(low, high - low + 1, at);
-        for (std::int64_t p = high; p >= low; --p) {
+        for (std::int64_t p = high - static_cast<std::int64_t>(passes(at, static_cast<std::size_t>(high - low + 1)));
+             p >= low; --p) {
             const std::size_t offset = static_cast<std::size_t>(p - low) * kLen;
-            const bool stopped = stops(std::string_view(at + offset, kLen));
-            if (stopped || p == 2) {
+            if (stops(std::string_view(at + offset, kLen))) {
                 scanned = std::span<char>(at + offset, needed - offset);
-                return stopped ? p : 1;
+                return p;
             }
+        }
+        if (low == 2) {
+            scanned = std::span<char>(at, needed);
+            return 1;
         }
         high = low - 1;
         // Past the newest record the bar belongs further back: a read costs
         // as much as copying some hundred records, so the next ones are
-        // larger from the start.
-        block = block == 1 ? 64 : std::min<std::int64_t>(block * 4, 16384);
+        // larger from the start; none is larger than the processor's cache
+        // keeps while its dates are compared.
+        block = block == 1 ? 64 : std::min<std::int64_t>(block * 4, 4096);
     }
     return 1;
+}
+
+std::size_t PassesNone(const char*, std::size_t) { return 0; }
+
+// How many of the last of `count` records have plain dates later than the
+// plain order `key`, counted back from the last to the first that has not.
+std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_t key) {
+    const char* date = records + count * kLen + kDateOffset;
+    std::size_t passed = 0;
+    while (passed < count) {
+        date -= kLen;
+        if (PlainDateOrder(date) <= key) break;  // 0, any other field, also stops here
+        ++passed;
+    }
+    return passed;
 }
 
 std::string_view ViewOf(std::span<const char> bytes) { return std::string_view(bytes.data(), bytes.size()); }
@@ -180,17 +215,20 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     const std::string date = bar.DateField();
     const DateKey key = DateKeyOf(date);
 
-    const int plainKey = PlainDateOrder(date);
+    const std::uint64_t plainKey = PlainDateOrder(date.data());
     auto notLater = [&](std::string_view record) {
         const std::string_view field = DateOf(record);
-        if (plainKey >= 0) {
-            const int order = PlainDateOrder(field);
-            if (order >= 0) return order <= plainKey;
+        if (plainKey != 0) {
+            const std::uint64_t order = PlainDateOrder(field.data());
+            if (order != 0) return order <= plainKey;
         }
         return DateKeyOf(field) <= key;
     };
+    auto laterPlain = [&](const char* records, std::size_t count) {
+        return plainKey != 0 ? LaterPlainDates(records, count, plainKey) : 0;
+    };
     std::span<char> scanned;
-    std::int64_t p = ScanBack(file, n, scanned, notLater);
+    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain);
     const std::string_view stopped = ViewOf(scanned.first(n >= 2 ? kLen : 0));
     if (n >= 2) s.QuoteBufB = QuoteRecord::Decode(stopped);
 
@@ -275,7 +313,7 @@ int IsDateMissing(RecordFile& file, std::string_view dateText) {
     const std::int64_t n = CountedRecords(file, s.QuoteBufA);
     std::span<char> scanned;
     const std::int64_t k =
-        ScanBack(file, n, scanned, [&](std::string_view record) { return DateOf(record) == date; });
+        ScanBack(file, n, scanned, [&](std::string_view record) { return DateOf(record) == date; }, PassesNone);
     // As a reader going back one record at a time, QuoteBufA ends on the last
     // record read.
     if (n >= 2) s.QuoteBufA = QuoteRecord::Decode(ViewOf(scanned.first(kLen)));

@@ -141,16 +141,21 @@ int main(int argc, char** argv) {
         const std::string copyPath = folder + "copy.KDT";
         std::vector<int> stored(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(first));
         std::sort(stored.begin(), stored.end());
-        CreateDataFile(path);
+        // Built aside and copied to both files, so that the disk holds the two
+        // alike (nothing reserved ahead in either).
+        const std::string seedPath = folder + "seed.KDT";
+        CreateDataFile(seedPath);
         {
-            RecordFile f(path, QuoteRecord::kLength);
+            RecordFile f(seedPath, QuoteRecord::kLength);
             for (int i : stored) {
                 Program().store.QuoteBufB = history[static_cast<std::size_t>(i)];
                 MergeQuoteRecord(f);
             }
             f.Close();
         }
-        WriteFile(movePath, ReadFile(path));
+        const std::string seed = ReadFile(seedPath);
+        WriteFile(path, seed);
+        WriteFile(movePath, seed);
         std::vector<std::string> encoded;
         for (std::size_t k = first; k < sequence.size(); ++k)
             encoded.push_back(history[static_cast<std::size_t>(sequence[k])].Encode());
