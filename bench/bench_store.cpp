@@ -7,10 +7,10 @@
 // iterations (BesideCopy): each reports its time as a multiple of them.
 //
 // BM_Import: histories imported as the page readers meet them, newest bar
-// first or in no order, with the file opened and closed for every bar or
-// held open for all, each in a fresh process of its own (bench_store_import,
-// which holds only the store): what an import pays in a process whose heap
-// starts small.  --store_import=<program> times another build's import
+// first or in no order (and in date order, for the appends), with the file
+// opened and closed for every bar or held open for all, each in a fresh
+// process of its own (bench_store_import, which holds only the store): what
+// an import pays in a process whose heap starts small.  --store_import=<program> times another build's import
 // program the same way (an older store, for its figures beside these).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -253,24 +253,32 @@ void BM_Import(benchmark::State& state, int bars, int merges, const char* order,
 }
 
 // A daily history of 5,105 bars imported whole, and the last 1,000 merges of
-// a 32,000-bar import (the 31,000 bars before them already stored).
+// a 32,000-bar import (the 31,000 bars before them already stored); the
+// history in date order too, where every bar is appended.
 void RegisterImports() {
-    struct Size {
+    struct Case {
         int bars;
         int merges;
+        const char* order;
+        const char* name;
     };
-    for (const Size size : {Size{5105, 5105}, Size{32000, 1000}})
-        for (const char* order : {"newest", "shuffled"})
-            for (const char* open : {"each", "held"}) {
-                const std::string name = std::string("BM_Import/") +
-                                         (std::strcmp(order, "newest") == 0 ? "newest_first" : "shuffled") + "/" +
-                                         std::to_string(size.bars) + "/" +
-                                         (std::strcmp(open, "each") == 0 ? "opened_per_bar" : "held_open");
-                benchmark::RegisterBenchmark(name.c_str(), BM_Import, size.bars, size.merges, order, open)
-                    ->Unit(benchmark::kMillisecond)
-                    ->UseManualTime()
-                    ->Iterations(1);
-            }
+    const Case cases[] = {
+        {5105, 5105, "newest", "newest_first"}, {5105, 5105, "shuffled", "shuffled"},
+        {32000, 1000, "newest", "newest_first"}, {32000, 1000, "shuffled", "shuffled"},
+        {5105, 5105, "dated", "date_order"},
+    };
+    for (const Case& c : cases)
+        for (const char* open : {"each", "held"}) {
+            const std::string name = std::string("BM_Import/") + c.name + "/" + std::to_string(c.bars) + "/" +
+                                     (std::strcmp(open, "each") == 0 ? "opened_per_bar" : "held_open");
+            const int bars = c.bars;
+            const int merges = c.merges;
+            const char* order = c.order;
+            benchmark::RegisterBenchmark(name.c_str(), BM_Import, bars, merges, order, open)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
+        }
 }
 
 }  // namespace
