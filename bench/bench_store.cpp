@@ -292,7 +292,8 @@ int main(int argc, char** argv) {
     }
     argc = kept;
     if (ImportProgram().empty())
-        ImportProgram() = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_store_import").string();
+        ImportProgram() =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_store_import").string();
     RegisterImports();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

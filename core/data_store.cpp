@@ -68,13 +68,12 @@ std::uint64_t PlainDateOrder(const char* field) {
     constexpr std::uint64_t kNoCarry = 0x0606000606000606;    // a digit's low nibble + 6 stays below 16
     constexpr std::uint64_t kSlashBytes = 0x0000FF0000FF0000;
     constexpr std::uint64_t kSlashes = 0x00002F00002F0000;
-    if ((((v & kHighNibbles) ^ kDigitsHigh) | (((v + kNoCarry) & kHighNibbles) ^ kDigitsHigh) |
-         ((v & kSlashBytes) ^ kSlashes)) != 0)
-        return 0;
+    const std::uint64_t wrong = ((v & kHighNibbles) ^ kDigitsHigh) |
+                                (((v + kNoCarry) & kHighNibbles) ^ kDigitsHigh) | ((v & kSlashBytes) ^ kSlashes);
     // Bytes from the top: y1 y2 m1 m2 / d1 d2 /.
     std::uint64_t order = std::rotr(__builtin_bswap64(v), 16);
-    if ((order >> 56) < '6') order += std::uint64_t{0x10} << 56;
-    return order;
+    order += static_cast<std::uint64_t>((order >> 56) < '6') << 60;
+    return wrong == 0 ? order : 0;
 }
 
 // The newest record from N down to 2 for which `stops` holds, or 1 when none
@@ -100,7 +99,8 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
         const auto needed = static_cast<std::size_t>(n - low + 1) * kLen;
         if (buffer.size() < needed + kLen) {
             const std::size_t old = buffer.size();
-            buffer.resize(std::max(needed + kLen, std::min(2 * old, static_cast<std::size_t>(kMaxDataRecords) * kLen)));
+            constexpr auto kMostBytes = static_cast<std::size_t>(kMaxDataRecords) * kLen;
+            buffer.resize(std::max(needed + kLen, std::min(2 * old, kMostBytes)));
             std::memmove(buffer.data() + buffer.size() - read, buffer.data() + old - read, read);
         }
         char* const at = buffer.data() + buffer.size() - needed;
@@ -134,6 +134,15 @@ std::size_t PassesNone(const char*, std::size_t) { return 0; }
 std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_t key) {
     const char* date = records + count * kLen + kDateOffset;
     std::size_t passed = 0;
+    // Four at a time, with one branch for them, while all four pass.
+    while (count - passed >= 4) {
+        const char* const next = date - 4 * kLen;
+        const bool stop = (PlainDateOrder(next + 3 * kLen) <= key) | (PlainDateOrder(next + 2 * kLen) <= key) |
+                          (PlainDateOrder(next + kLen) <= key) | (PlainDateOrder(next) <= key);
+        if (stop) break;
+        passed += 4;
+        date = next;
+    }
     while (passed < count) {
         date -= kLen;
         if (PlainDateOrder(date) <= key) break;  // 0, any other field, also stops here

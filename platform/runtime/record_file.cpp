@@ -138,7 +138,8 @@ void RecordFile::ReadInto(std::int64_t k, std::int64_t count, char* out) {
 // zeros where the file ends first.  Returns where the file's bytes ended.
 std::int64_t RecordFile::ReadDisk(std::int64_t at, std::int64_t from, std::int64_t to, char* out) {
     while (from < to) {
-        const ssize_t n = ::pread(fd_, out + (from - at), static_cast<std::size_t>(to - from), static_cast<off_t>(from));
+        const ssize_t n =
+            ::pread(fd_, out + (from - at), static_cast<std::size_t>(to - from), static_cast<off_t>(from));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw FileError("cannot read " + path_ + ": " + SystemError());
         if (n == 0) {
