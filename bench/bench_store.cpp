@@ -5,11 +5,22 @@
 //
 // The first two stand beside copies of the resulting file made in the same
 // iterations (BesideCopy): each reports its time as a multiple of them.
+//
+// BM_Import: histories imported as the page readers meet them, newest bar
+// first or in no order (and in date order, for the appends), with the file
+// opened and closed for every bar or held open for all, each in a fresh
+// process of its own (bench_store_import, which holds only the store): what
+// an import pays in a process whose heap starts small.  --store_import=<program> times another build's import
+// program the same way (an older store, for its figures beside these).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -179,6 +190,114 @@ void BM_Merge5105BarsInRandomOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_Merge5105BarsInRandomOrder)->Unit(benchmark::kMillisecond);
 
+std::string& ImportProgram() {
+    static std::string program;
+    return program;
+}
+
+struct ImportFigures {
+    double merge_s = 0;  // the import's merges, opening and closing included
+    double move_s = 0;   // the same bars moved into place by hand
+    double copy_s = 0;   // one in-process copy of the resulting file
+    int merges = 0;
+    int same = 0;
+};
+
+// One import in a process of its own; its line of figures.
+ImportFigures RunImport(const std::string& folder, int bars, int merges, const char* order, const char* open) {
+    const std::string command = "'" + ImportProgram() + "' '" + folder + "' " + std::to_string(bars) + " " +
+                                std::to_string(merges) + " " + order + " " + open;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) throw std::runtime_error("cannot start " + ImportProgram());
+    std::array<char, 512> line{};
+    const bool got = std::fgets(line.data(), static_cast<int>(line.size()), pipe) != nullptr;
+    const int status = ::pclose(pipe);
+    ImportFigures f;
+    if (!got || status != 0 ||
+        std::sscanf(line.data(), "merge_s=%lf move_s=%lf copy_s=%lf merges=%d same=%d", &f.merge_s, &f.move_s,
+                    &f.copy_s, &f.merges, &f.same) != 5)
+        throw std::runtime_error("the import program failed: " + command);
+    return f;
+}
+
+// Per merge: merge_us against move_us (x_move, the budget's measure), and a
+// merge against one copy of the resulting file (copy_ms, x_copy).
+void BM_Import(benchmark::State& state, int bars, int merges, const char* order, const char* open) {
+    ImportFigures total;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        test::TempFolder dir;
+        ImportFigures f;
+        try {
+            f = RunImport(dir.Path(), bars, merges, order, open);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        if (f.same != 1) {
+            state.SkipWithError("the import's records differ from the bars moved by hand");
+            return;
+        }
+        state.SetIterationTime(f.merge_s);
+        total.merge_s += f.merge_s;
+        total.move_s += f.move_s;
+        total.copy_s += f.copy_s;
+        ++runs;
+    }
+    const double count = static_cast<double>(std::max<std::int64_t>(runs, 1)) * merges;
+    state.counters["merge_us"] = total.merge_s / count * 1e6;
+    state.counters["move_us"] = total.move_s / count * 1e6;
+    state.counters["x_move"] = total.move_s > 0 ? total.merge_s / total.move_s : 0;
+    state.counters["copy_ms"] = total.copy_s / static_cast<double>(std::max<std::int64_t>(runs, 1)) * 1e3;
+    state.counters["x_copy"] = total.copy_s > 0 ? total.merge_s / merges / total.copy_s : 0;
+}
+
+// A daily history of 5,105 bars imported whole, and the last 1,000 merges of
+// a 32,000-bar import (the 31,000 bars before them already stored); the
+// history in date order too, where every bar is appended.
+void RegisterImports() {
+    struct Case {
+        int bars;
+        int merges;
+        const char* order;
+        const char* name;
+    };
+    const Case cases[] = {
+        {5105, 5105, "newest", "newest_first"}, {5105, 5105, "shuffled", "shuffled"},
+        {32000, 1000, "newest", "newest_first"}, {32000, 1000, "shuffled", "shuffled"},
+        {5105, 5105, "dated", "date_order"},
+    };
+    for (const Case& c : cases)
+        for (const char* open : {"each", "held"}) {
+            const std::string name = std::string("BM_Import/") + c.name + "/" + std::to_string(c.bars) + "/" +
+                                     (std::strcmp(open, "each") == 0 ? "opened_per_bar" : "held_open");
+            const int bars = c.bars;
+            const int merges = c.merges;
+            const char* order = c.order;
+            benchmark::RegisterBenchmark(name.c_str(), BM_Import, bars, merges, order, open)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(1);
+        }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const std::string flag = "--store_import=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) ImportProgram() = argv[i] + flag.size();
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (ImportProgram().empty())
+        ImportProgram() =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_store_import").string();
+    RegisterImports();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

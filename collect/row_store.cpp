@@ -237,7 +237,10 @@ bool QuoteRowStore::Load() {
     header_ = *header;
     count_ = n;
     first_ = std::max<std::int64_t>(2, n - kKeptRecords + 1);
-    newest_ = n >= 2 ? file_.ReadBlock(first_, n - first_ + 1) : std::string();
+    // Read again after every row written: into the same memory each time,
+    // not a fresh block of some 100 KB allocated, cleared and given back.
+    newest_.resize(n >= 2 ? static_cast<std::size_t>(n - first_ + 1) * QuoteRecord::kLength : 0);
+    if (n >= 2) file_.ReadInto(first_, n - first_ + 1, newest_.data());
     loaded_ = true;
     return true;
 }

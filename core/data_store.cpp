@@ -1,6 +1,9 @@
 #include "core/data_store.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
 #include <utility>
 
 #include "core/program_state.h"
@@ -47,46 +50,108 @@ constexpr std::size_t kDateWidth = 8;
 
 std::string_view DateOf(std::string_view record) { return record.substr(kDateOffset, kDateWidth); }
 
-// Moves records [from, to] by `shift` positions (+1 up, -1 down) in one
-// block, which gives the same bytes as moving them one by one.
-void MoveRecords(RecordFile& file, std::int64_t from, std::int64_t to, int shift) {
-    if (to < from) return;
-    const std::string block = file.ReadBlock(from, to - from + 1);
-    file.WriteBlock(from + shift, block);
+// A plain "dd/dd/dd" field's place in the date order as one number, or 0
+// for any other field.  An older bar's merge meets thousands of dates on its
+// way back, so the eight bytes are judged together: the six digits and two
+// slashes by masks, then turned into a number whose bytes run year, month,
+// day, with the years from 00 to 59 lifted above 60 to 99 as the rule has
+// them.
+std::uint64_t PlainDateOrder(const char* field) {
+    std::uint64_t v = 0;  // byte i of the field at bits 8i
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, field, sizeof v);
+    } else {
+        for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(field[i]);
+    }
+    constexpr std::uint64_t kHighNibbles = 0xF0F000F0F000F0F0;  // of the six digits
+    constexpr std::uint64_t kDigitsHigh = 0x3030003030003030;
+    constexpr std::uint64_t kNoCarry = 0x0606000606000606;    // a digit's low nibble + 6 stays below 16
+    constexpr std::uint64_t kSlashBytes = 0x0000FF0000FF0000;
+    constexpr std::uint64_t kSlashes = 0x00002F00002F0000;
+    const std::uint64_t wrong = ((v & kHighNibbles) ^ kDigitsHigh) |
+                                (((v + kNoCarry) & kHighNibbles) ^ kDigitsHigh) | ((v & kSlashBytes) ^ kSlashes);
+    // Bytes from the top: y1 y2 m1 m2 / d1 d2 /.
+    std::uint64_t order = std::rotr(__builtin_bswap64(v), 16);
+    order += static_cast<std::uint64_t>((order >> 56) < '6') << 60;
+    return wrong == 0 ? order : 0;
 }
 
 // The newest record from N down to 2 for which `stops` holds, or 1 when none
-// does.  `scanned` gets the bytes of the records read, from the one where
-// the scan ended (record 2 when none stopped it) up to N, in one block: the
-// records an insertion moves are read once.  The usual new bar stops at the
-// last record; an older one is found with reads that grow to large blocks,
-// rather than one small read per bar.
-template <class Stops>
-std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::string& scanned, Stops stops) {
-    scanned.clear();
+// does.  `scanned` gets the records read, from the one where the scan ended
+// (record 2 when none stopped it) up to N, with room for one record more in
+// front of them.  The usual new bar stops at the last record; an older one
+// is found with reads that grow to large blocks, rather than one small read
+// per bar.  The records read stay, in file order, at the end of the store's
+// scan buffer, which grows only when a scan reaches further back than any
+// before it: an insertion moves them without reading them again, and no
+// merge allocates, clears and gives back memory of the file's size.
+// `passes(records, count)` may tell how many of the last records of a block
+// are sure not to stop it, which `stops` then need not be asked about.
+template <class Stops, class Passes>
+std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops, Passes passes) {
+    std::string& buffer = Program().store.ScanBuffer;
+    scanned = {};
     std::int64_t block = 1;
     std::int64_t high = n;
     while (high >= 2) {
         const std::int64_t low = std::max<std::int64_t>(2, high - block + 1);
-        if (scanned.empty()) {
-            scanned = file.ReadBlock(low, high - low + 1);
-        } else {
-            scanned.insert(0, file.ReadBlock(low, high - low + 1));
+        const auto read = static_cast<std::size_t>(n - high) * kLen;  // high + 1 to N, at the end
+        const auto needed = static_cast<std::size_t>(n - low + 1) * kLen;
+        if (buffer.size() < needed + kLen) {
+            const std::size_t old = buffer.size();
+            constexpr auto kMostBytes = static_cast<std::size_t>(kMaxDataRecords) * kLen;
+            buffer.resize(std::max(needed + kLen, std::min(2 * old, kMostBytes)));
+            std::memmove(buffer.data() + buffer.size() - read, buffer.data() + old - read, read);
         }
-        for (std::int64_t p = high; p >= low; --p) {
-            const std::string_view record =
-                std::string_view(scanned).substr(static_cast<std::size_t>(p - low) * kLen, kLen);
-            const bool stopped = stops(record);
-            if (stopped || p == 2) {
-                scanned.erase(0, static_cast<std::size_t>(p - low) * kLen);
-                return stopped ? p : 1;
+        char* const at = buffer.data() + buffer.size() - needed;
+        file.ReadInto(low, high - low + 1, at);
+        for (std::int64_t p = high - static_cast<std::int64_t>(passes(at, static_cast<std::size_t>(high - low + 1)));
+             p >= low; --p) {
+            const std::size_t offset = static_cast<std::size_t>(p - low) * kLen;
+            if (stops(std::string_view(at + offset, kLen))) {
+                scanned = std::span<char>(at + offset, needed - offset);
+                return p;
             }
         }
+        if (low == 2) {
+            scanned = std::span<char>(at, needed);
+            return 1;
+        }
         high = low - 1;
-        block = std::min<std::int64_t>(block * 4, 4096);
+        // Past the newest record the bar belongs further back: a read costs
+        // as much as copying some hundred records, so the next ones are
+        // larger from the start; none is larger than the processor's cache
+        // keeps while its dates are compared.
+        block = block == 1 ? 64 : std::min<std::int64_t>(block * 4, 4096);
     }
     return 1;
 }
+
+std::size_t PassesNone(const char*, std::size_t) { return 0; }
+
+// How many of the last of `count` records have plain dates later than the
+// plain order `key`, counted back from the last to the first that has not.
+std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_t key) {
+    const char* date = records + count * kLen + kDateOffset;
+    std::size_t passed = 0;
+    // Four at a time, with one branch for them, while all four pass.
+    while (count - passed >= 4) {
+        const char* const next = date - 4 * kLen;
+        const bool stop = (PlainDateOrder(next + 3 * kLen) <= key) | (PlainDateOrder(next + 2 * kLen) <= key) |
+                          (PlainDateOrder(next + kLen) <= key) | (PlainDateOrder(next) <= key);
+        if (stop) break;
+        passed += 4;
+        date = next;
+    }
+    while (passed < count) {
+        date -= kLen;
+        if (PlainDateOrder(date) <= key) break;  // 0, any other field, also stops here
+        ++passed;
+    }
+    return passed;
+}
+
+std::string_view ViewOf(std::span<const char> bytes) { return std::string_view(bytes.data(), bytes.size()); }
 
 // The records the header counts, as far as the file holds them whole.  A
 // file whose last write was cut short (a copy cut off, a full disk) may
@@ -145,11 +210,13 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         header.High = header.RangeMax;
         header.Low = header.RangeMin;
     }
-    std::int64_t n = CountedRecords(file, header);
-    const bool miscounted = n != header.RecordNo;
     // Callers merge many bars while they hold the file open: its header stays
     // in memory between merges, and bars appended behind the last go out
-    // together.
+    // together.  Held from here, the file's length is known without asking
+    // the system again.
+    file.HoldWrites(header.RecordNo + 1);
+    std::int64_t n = CountedRecords(file, header);
+    const bool miscounted = n != header.RecordNo;
     file.HoldWrites(n + 1);
     // The new date is ordered and compared as its field will hold it, so a
     // caller's "8/1/19" finds the "8/1/19  " stored for it before instead of
@@ -157,20 +224,31 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     const std::string date = bar.DateField();
     const DateKey key = DateKeyOf(date);
 
-    std::string scanned;
-    std::int64_t p =
-        ScanBack(file, n, scanned, [&](std::string_view record) { return DateKeyOf(DateOf(record)) <= key; });
-    const std::string_view stopped = std::string_view(scanned).substr(0, n >= 2 ? kLen : 0);
+    const std::uint64_t plainKey = PlainDateOrder(date.data());
+    auto notLater = [&](std::string_view record) {
+        const std::string_view field = DateOf(record);
+        if (plainKey != 0) {
+            const std::uint64_t order = PlainDateOrder(field.data());
+            if (order != 0) return order <= plainKey;
+        }
+        return DateKeyOf(field) <= key;
+    };
+    auto laterPlain = [&](const char* records, std::size_t count) {
+        return plainKey != 0 ? LaterPlainDates(records, count, plainKey) : 0;
+    };
+    std::span<char> scanned;
+    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain);
+    const std::string_view stopped = ViewOf(scanned.first(n >= 2 ? kLen : 0));
     if (n >= 2) s.QuoteBufB = QuoteRecord::Decode(stopped);
 
     const bool replace = p >= 2 && DateOf(stopped) == date;
-    std::string_view moving;  // the records an insertion moves up one: p + 1 to N
+    std::span<char> moving;  // the records an insertion moves up one: p + 1 to N
     if (!replace) {
         if (n + 1 > kMaxDataRecords)
             throw RecordLimitError("the stock data file " + file.Path() + " holds the most bars it can");
         if (p < n) {
-            moving = std::string_view(scanned).substr(p >= 2 ? kLen : 0);
-            s.QuoteBufB = QuoteRecord::Decode(moving.substr(0, kLen));
+            moving = scanned.subspan(p >= 2 ? kLen : 0);
+            s.QuoteBufB = QuoteRecord::Decode(ViewOf(moving.first(kLen)));
         }
     }
 
@@ -182,7 +260,7 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         const bool holiday = key == DateKey{119, 8, 13} && Program().selection.CurrentCode > std::string("0100") &&
                              p >= 3 && dayBeforeIsAugust12();
         if (holiday) {
-            MoveRecords(file, p, n, -1);
+            file.WriteBlock(p - 1, ViewOf(scanned));  // p to N, down one
             --n;
             header.RecordNo = static_cast<std::int16_t>(n);
             WriteRecord(file, 1, header);
@@ -220,10 +298,15 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         file.Write(at, bytes);
         WriteRecord(file, 1, header);
     } else {
-        file.WriteBlock(oldN + 1, moving.substr(moving.size() - kLen));
-        file.WriteBlock(at + 1, moving.substr(0, moving.size() - kLen));
+        // The bar and the records that move go out in one write from its
+        // place to the new end, in the room kept in front of the records
+        // read (the record the scan stopped at is done with).  The file takes
+        // the room of a write that makes it longer before writing any of it,
+        // so on a full disk this write fails whole.
+        const std::span<char> block(moving.data() - kLen, moving.size() + kLen);
+        std::copy(bytes.begin(), bytes.end(), block.begin());
+        file.WriteBlock(at, ViewOf(block));
         WriteRecord(file, 1, header);
-        file.Write(at, bytes);
     }
     // A count beyond the file is put right on the disk at once, so that no
     // later crash leaves it counting what the file does not hold.
@@ -237,12 +320,12 @@ int IsDateMissing(RecordFile& file, std::string_view dateText) {
     s.QuoteBufA = ReadHeader(file);
     const std::string date = PackField(dateText, kDateWidth);  // as the merge stores it
     const std::int64_t n = CountedRecords(file, s.QuoteBufA);
-    std::string scanned;
+    std::span<char> scanned;
     const std::int64_t k =
-        ScanBack(file, n, scanned, [&](std::string_view record) { return DateOf(record) == date; });
+        ScanBack(file, n, scanned, [&](std::string_view record) { return DateOf(record) == date; }, PassesNone);
     // As a reader going back one record at a time, QuoteBufA ends on the last
     // record read.
-    if (n >= 2) s.QuoteBufA = QuoteRecord::Decode(std::string_view(scanned).substr(0, kLen));
+    if (n >= 2) s.QuoteBufA = QuoteRecord::Decode(ViewOf(scanned.first(kLen)));
     return k >= 2 ? 0 : 1;
 }
 

@@ -26,6 +26,11 @@ struct StoreState {
     QuoteRecord QuoteBufA;       // scratch: drawers adjust its prices in place
     QuoteRecord QuoteBufB;
     std::int16_t RecordWritten = 0;  // -1 stored, 0 identical bar already there
+    // The records a merge or a date look-up read back from the newest, kept
+    // from one call to the next: an older bar's merge moves the records it
+    // read, and a buffer of their size, taken afresh each time, would cost
+    // more than moving them.
+    std::string ScanBuffer;
 };
 
 // The stock being worked on, published by the main window.

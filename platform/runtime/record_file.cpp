@@ -120,42 +120,40 @@ std::string RecordFile::Read(std::int64_t k) { return ReadBlock(k, 1); }
 
 std::optional<std::string> RecordFile::ReadWhole(std::int64_t k) {
     std::string bytes(length_, '\0');
-    if (ReadAt(Offset(k), bytes) < bytes.size()) return std::nullopt;
+    if (ReadAt(Offset(k), bytes.data(), bytes.size()) < bytes.size()) return std::nullopt;
     return bytes;
 }
 
 std::string RecordFile::ReadBlock(std::int64_t k, std::int64_t count) {
     std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)) * length_, '\0');
-    if (count > 0) ReadAt(Offset(k), bytes);
+    if (count > 0) ReadAt(Offset(k), bytes.data(), bytes.size());
     return bytes;
 }
 
-// Bytes [from, to) of the file into `bytes`, which starts at byte `at`.
-// Where the file ends first, a handle that holds writes leaves zeros; any
-// other handle cuts `bytes` there.
-void RecordFile::ReadDisk(std::int64_t at, std::int64_t from, std::int64_t to, std::string& bytes) {
+void RecordFile::ReadInto(std::int64_t k, std::int64_t count, char* out) {
+    if (count > 0) ReadAt(Offset(k), out, static_cast<std::size_t>(count) * length_);
+}
+
+// Bytes [from, to) of the file into `out`, which stands for byte `at` on;
+// zeros where the file ends first.  Returns where the file's bytes ended.
+std::int64_t RecordFile::ReadDisk(std::int64_t at, std::int64_t from, std::int64_t to, char* out) {
     while (from < to) {
-        const ssize_t n = ::pread(fd_, bytes.data() + (from - at), static_cast<std::size_t>(to - from),
-                                  static_cast<off_t>(from));
+        const ssize_t n =
+            ::pread(fd_, out + (from - at), static_cast<std::size_t>(to - from), static_cast<off_t>(from));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw FileError("cannot read " + path_ + ": " + SystemError());
         if (n == 0) {
-            // The file ends here; readers of the handle see zeros.
-            if (!holding_) bytes.resize(static_cast<std::size_t>(from - at));
-            return;
+            std::memset(out + (from - at), 0, static_cast<std::size_t>(to - from));
+            return from;
         }
         from += n;
     }
+    return to;
 }
 
-std::size_t RecordFile::ReadAt(std::int64_t at, std::string& bytes) {
-    const auto want = static_cast<std::int64_t>(bytes.size());
-    if (!holding_) {
-        ReadDisk(at, at, at + want, bytes);
-        const std::size_t got = bytes.size();
-        bytes.resize(static_cast<std::size_t>(want), '\0');
-        return got;
-    }
+std::size_t RecordFile::ReadAt(std::int64_t at, char* out, std::size_t size) {
+    const auto want = static_cast<std::int64_t>(size);
+    if (!holding_) return static_cast<std::size_t>(ReadDisk(at, at, at + want, out) - at);
     // The bytes the file holds from `at` on, as far as they are wanted;
     // what the handle holds in memory lies over what the disk has.
     const std::int64_t end = at + std::clamp<std::int64_t>(size_ - at, 0, want);
@@ -163,20 +161,21 @@ std::size_t RecordFile::ReadAt(std::int64_t at, std::string& bytes) {
     const std::int64_t tailEnd = tailFrom_ + static_cast<std::int64_t>(tail_.size());
     const std::int64_t from = std::max(at, headEnd);
     if (tail_.empty()) {
-        ReadDisk(at, from, end, bytes);
+        ReadDisk(at, from, end, out);
     } else {
-        ReadDisk(at, from, std::min(end, tailFrom_), bytes);
-        ReadDisk(at, std::max(from, tailEnd), end, bytes);
+        ReadDisk(at, from, std::min(end, tailFrom_), out);
+        ReadDisk(at, std::max(from, tailEnd), end, out);
     }
     if (at < headEnd && end > at)
-        head_.copy(bytes.data(), static_cast<std::size_t>(std::min(end, headEnd) - at), static_cast<std::size_t>(at));
+        head_.copy(out, static_cast<std::size_t>(std::min(end, headEnd) - at), static_cast<std::size_t>(at));
     if (!tail_.empty() && end > tailFrom_ && at < tailEnd) {
         const std::int64_t start = std::max(at, tailFrom_);
-        tail_.copy(bytes.data() + (start - at), static_cast<std::size_t>(std::min(end, tailEnd) - start),
+        tail_.copy(out + (start - at), static_cast<std::size_t>(std::min(end, tailEnd) - start),
                    static_cast<std::size_t>(start - tailFrom_));
     }
+    if (end < at + want) std::memset(out + (end - at), 0, static_cast<std::size_t>(at + want - end));
     // Record 1 read whole is kept for the next read.
-    if (headEnd == 0 && at == 0 && end >= static_cast<std::int64_t>(length_)) head_.assign(bytes, 0, length_);
+    if (headEnd == 0 && at == 0 && end >= static_cast<std::int64_t>(length_)) head_.assign(out, length_);
     return static_cast<std::size_t>(end - at);
 }
 
@@ -233,8 +232,11 @@ void RecordFile::HoldTail(std::int64_t at, std::string_view bytes) {
 }
 
 void RecordFile::WriteThrough(std::int64_t at, std::string_view bytes) {
-    PutAll(at, bytes);
     const std::int64_t end = at + static_cast<std::int64_t>(bytes.size());
+    // A write that makes the file longer takes its room first: on a full
+    // disk it fails before any of it is written over what the file holds.
+    Reserve(end);
+    PutAll(at, bytes);
     size_ = std::max(size_, end);
     reserved_ = std::max(reserved_, end);
     const auto headEnd = static_cast<std::int64_t>(head_.size());

@@ -61,6 +61,10 @@ public:
     // whole records at k: moving many records costs one call each way.
     std::string ReadBlock(std::int64_t k, std::int64_t count);
     void WriteBlock(std::int64_t k, std::string_view bytes);
+    // ReadBlock into memory the caller holds (count x length bytes), so that
+    // a caller reading long runs again and again can keep one buffer for
+    // them instead of a fresh one each time.
+    void ReadInto(std::int64_t k, std::int64_t count, char* out);
     // Whole records the file holds (LOF / length).
     std::int64_t RecordCount();
     // Byte length of the file.
@@ -71,11 +75,11 @@ public:
     // (a header) is kept in memory and written when the handle closes or
     // before any write below `fromRecord`; writes from `fromRecord` on
     // (behind the records the header counts) are gathered and written in
-    // large blocks, ahead of record 1.  The room they need beyond the file's
-    // end is taken on the disk at once, so a full disk fails the write that
-    // needs it, before anything of it is written.  A crash in the meantime
-    // leaves the file as an earlier record 1 describes it, with at most
-    // other bytes behind the records it counts.  Reads through the handle
+    // large blocks, ahead of record 1.  The room any write needs beyond the
+    // file's end is taken on the disk at once, so a full disk fails the
+    // write that needs it, before anything of it is written.  A crash in the
+    // meantime leaves the file as an earlier record 1 describes it, with at
+    // most other bytes behind the records it counts.  Reads through the handle
     // see every write; nothing else may read or write the file until Close.
     // Called again, it moves the boundary.
     void HoldWrites(std::int64_t fromRecord);
@@ -85,9 +89,10 @@ public:
 private:
     void CheckOpen() const;
     std::int64_t Offset(std::int64_t k) const;
-    // Fills `bytes` from byte `at` on; returns how many the file held.
-    std::size_t ReadAt(std::int64_t at, std::string& bytes);
-    void ReadDisk(std::int64_t at, std::int64_t from, std::int64_t to, std::string& bytes);
+    // Fills `size` bytes at `out` from byte `at` on, with zeros where the
+    // file has none; returns how many the file held.
+    std::size_t ReadAt(std::int64_t at, char* out, std::size_t size);
+    std::int64_t ReadDisk(std::int64_t at, std::int64_t from, std::int64_t to, char* out);
     void HoldTail(std::int64_t at, std::string_view bytes);
     void WriteThrough(std::int64_t at, std::string_view bytes);
     void PutAll(std::int64_t at, std::string_view bytes);
