@@ -52,28 +52,39 @@ std::string_view DateOf(std::string_view record) { return record.substr(kDateOff
 
 // A plain "dd/dd/dd" field's place in the date order as one number, or 0
 // for any other field.  An older bar's merge meets thousands of dates on its
-// way back, so the eight bytes are judged together: the six digits and two
-// slashes by masks, then turned into a number whose bytes run year, month,
-// day, with the years from 00 to 59 lifted above 60 to 99 as the rule has
-// them.
-std::uint64_t PlainDateOrder(const char* field) {
+// way back, so the eight bytes are judged together.  Taken from the plain
+// pattern "00/00/00", a plain field's digits become 0 to 9 and its slashes 0,
+// which one addition over all eight bytes tells (a byte that carries has its
+// top bit set already).  Its bytes turned to run year, month, day, less the
+// year 60, wrap the years 00 to 59 above 60 to 99 as the rule orders them;
+// the 1 added keeps 0 for the fields that are not plain.
+constexpr std::uint64_t kPlainPattern = 0x30302F30302F3030;  // "00/00/00", first byte lowest
+constexpr std::uint64_t kPlainLimits = 0x76767F76767F7676;    // a digit over 9 or a slash over 0 reaches the top bit
+constexpr std::uint64_t kTopBits = 0x8080808080808080;
+constexpr std::uint64_t kYear60 = std::uint64_t{6} << 56;
+
+std::uint64_t FieldBytes(const char* field) {
     std::uint64_t v = 0;  // byte i of the field at bits 8i
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(&v, field, sizeof v);
     } else {
         for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(field[i]);
     }
-    constexpr std::uint64_t kHighNibbles = 0xF0F000F0F000F0F0;  // of the six digits
-    constexpr std::uint64_t kDigitsHigh = 0x3030003030003030;
-    constexpr std::uint64_t kNoCarry = 0x0606000606000606;    // a digit's low nibble + 6 stays below 16
-    constexpr std::uint64_t kSlashBytes = 0x0000FF0000FF0000;
-    constexpr std::uint64_t kSlashes = 0x00002F00002F0000;
-    const std::uint64_t wrong = ((v & kHighNibbles) ^ kDigitsHigh) |
-                                (((v + kNoCarry) & kHighNibbles) ^ kDigitsHigh) | ((v & kSlashBytes) ^ kSlashes);
-    // Bytes from the top: y1 y2 m1 m2 / d1 d2 /.
-    std::uint64_t order = std::rotr(__builtin_bswap64(v), 16);
-    order += static_cast<std::uint64_t>((order >> 56) < '6') << 60;
-    return wrong == 0 ? order : 0;
+    return v;
+}
+
+// Nonzero when the field, taken from the plain pattern, is not plain.
+std::uint64_t NotPlain(std::uint64_t fromPattern) { return ((fromPattern + kPlainLimits) | fromPattern) & kTopBits; }
+
+// The order of a plain field taken from the pattern, less 1.  Bytes from the
+// top: y1 y2 m1 m2 0 d1 d2 0.
+std::uint64_t OrderLessOne(std::uint64_t fromPattern) {
+    return std::rotr(__builtin_bswap64(fromPattern), 16) - kYear60;
+}
+
+std::uint64_t PlainDateOrder(const char* field) {
+    const std::uint64_t t = FieldBytes(field) ^ kPlainPattern;
+    return NotPlain(t) == 0 ? OrderLessOne(t) + 1 : 0;
 }
 
 // The newest record from N down to 2 for which `stops` holds, or 1 when none
@@ -120,9 +131,11 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
         high = low - 1;
         // Past the newest record the bar belongs further back: a read costs
         // as much as copying some hundred records, so the next ones are
-        // larger from the start; none is larger than the processor's cache
-        // keeps while its dates are compared.
-        block = block == 1 ? 64 : std::min<std::int64_t>(block * 4, 4096);
+        // larger from the start, each four times the last: a bar some
+        // records back takes a read or two, one at the start of the longest
+        // file seven (the system's cost for each read is about that of
+        // comparing the dates of a thousand records).
+        block = block == 1 ? 64 : block * 4;
     }
     return 1;
 }
@@ -134,11 +147,17 @@ std::size_t PassesNone(const char*, std::size_t) { return 0; }
 std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_t key) {
     const char* date = records + count * kLen + kDateOffset;
     std::size_t passed = 0;
-    // Four at a time, with one branch for them, while all four pass.
+    // Four at a time, with one branch for them, while all four pass: a later
+    // plain date is one whose order less one is not below the key.
     while (count - passed >= 4) {
         const char* const next = date - 4 * kLen;
-        const bool stop = (PlainDateOrder(next + 3 * kLen) <= key) | (PlainDateOrder(next + 2 * kLen) <= key) |
-                          (PlainDateOrder(next + kLen) <= key) | (PlainDateOrder(next) <= key);
+        const std::uint64_t t0 = FieldBytes(next) ^ kPlainPattern;
+        const std::uint64_t t1 = FieldBytes(next + kLen) ^ kPlainPattern;
+        const std::uint64_t t2 = FieldBytes(next + 2 * kLen) ^ kPlainPattern;
+        const std::uint64_t t3 = FieldBytes(next + 3 * kLen) ^ kPlainPattern;
+        const bool stop = (NotPlain(t0) | NotPlain(t1) | NotPlain(t2) | NotPlain(t3)) != 0 ||
+                          ((OrderLessOne(t0) < key) | (OrderLessOne(t1) < key) | (OrderLessOne(t2) < key) |
+                           (OrderLessOne(t3) < key));
         if (stop) break;
         passed += 4;
         date = next;
