@@ -155,10 +155,12 @@ std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_
         const std::uint64_t t1 = FieldBytes(next + kLen) ^ kPlainPattern;
         const std::uint64_t t2 = FieldBytes(next + 2 * kLen) ^ kPlainPattern;
         const std::uint64_t t3 = FieldBytes(next + 3 * kLen) ^ kPlainPattern;
-        const bool stop = (NotPlain(t0) | NotPlain(t1) | NotPlain(t2) | NotPlain(t3)) != 0 ||
-                          ((OrderLessOne(t0) < key) | (OrderLessOne(t1) < key) | (OrderLessOne(t2) < key) |
-                           (OrderLessOne(t3) < key));
-        if (stop) break;
+        const std::uint64_t stop = NotPlain(t0) | NotPlain(t1) | NotPlain(t2) | NotPlain(t3) |
+                                   static_cast<std::uint64_t>(OrderLessOne(t0) < key) |
+                                   static_cast<std::uint64_t>(OrderLessOne(t1) < key) |
+                                   static_cast<std::uint64_t>(OrderLessOne(t2) < key) |
+                                   static_cast<std::uint64_t>(OrderLessOne(t3) < key);
+        if (stop != 0) break;
         passed += 4;
         date = next;
     }
