@@ -137,8 +137,11 @@ std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_
     // Four at a time, with one branch for them, while all four pass.
     while (count - passed >= 4) {
         const char* const next = date - 4 * kLen;
-        const bool stop = (PlainDateOrder(next + 3 * kLen) <= key) | (PlainDateOrder(next + 2 * kLen) <= key) |
-                          (PlainDateOrder(next + kLen) <= key) | (PlainDateOrder(next) <= key);
+        // Joined as numbers: all four are worked out, with no branch between.
+        const int stop = static_cast<int>(PlainDateOrder(next + 3 * kLen) <= key) |
+                         static_cast<int>(PlainDateOrder(next + 2 * kLen) <= key) |
+                         static_cast<int>(PlainDateOrder(next + kLen) <= key) |
+                         static_cast<int>(PlainDateOrder(next) <= key);
         if (stop) break;
         passed += 4;
         date = next;
