@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,28 @@ TEST(PageFileWrite, TheNameEndsAsAFileHoldingThePageWhateverStoodThere) {
             EXPECT_EQ(test::ReadBytes(path + "/keep"), "x");
         }
         EXPECT_EQ(test::ReadBytes(other), "not a page");
+    }
+}
+
+// A spare that is a pipe another program holds open for reading opens for
+// writing like a file; the type of what was opened keeps the page out of
+// the pipe and the pipe out of the page's name.
+TEST(PageFileWrite, ASpareThatIsAPipeBeingReadIsNeitherWrittenIntoNorTakenAsThePage) {
+    for (const bool pageBefore : {false, true}) {
+        SCOPED_TRACE(pageBefore ? "a page before it" : "no page before it");
+        test::TempFolder dir;
+        const std::string path = dir.File("株HTML.htm");
+        if (pageBefore) test::WriteBytes(path, "<html>old</html>\r\n");
+        ASSERT_EQ(::mkfifo(PageSpareName(path).c_str(), 0600), 0);
+        const int reader = ::open(PageSpareName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        EXPECT_TRUE(WritePageFile(path, "<html>page</html>"));
+        char got[64];
+        EXPECT_LE(::read(reader, got, sizeof got), 0) << "nothing went into the pipe";
+        ::close(reader);
+        // Read only once it is known to be a file: a pipe would hold the read.
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(test::ReadBytes(path), "<html>page</html>\r\n");
     }
 }
 
