@@ -97,9 +97,12 @@ std::uint64_t PlainDateOrder(const char* field) {
 // before it: an insertion moves them without reading them again, and no
 // merge allocates, clears and gives back memory of the file's size.
 // `passes(records, count)` may tell how many of the last records of a block
-// are sure not to stop it, which `stops` then need not be asked about.
-template <class Stops, class Passes>
-std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops, Passes passes) {
+// are sure not to stop it, which `stops` then need not be asked about;
+// `reach(oldest, newest, count)`, from the oldest and newest of the `count`
+// records read so far, how many more the scan is likely to go back, or 0.
+template <class Stops, class Passes, class Reach>
+std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops, Passes passes,
+                      Reach reach) {
     std::string& buffer = Program().store.ScanBuffer;
     scanned = {};
     std::int64_t block = 1;
@@ -129,18 +132,31 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
             return 1;
         }
         high = low - 1;
-        // Past the newest record the bar belongs further back: a read costs
-        // as much as copying some hundred records, so the next ones are
-        // larger from the start, each four times the last: a bar some
-        // records back takes a read or two, one at the start of the longest
-        // file seven (the system's cost for each read is about that of
-        // comparing the dates of a thousand records).
-        block = block == 1 ? 64 : block * 4;
+        // Past the newest record the bar belongs further back.  A read costs
+        // the system about what comparing the dates of a thousand records
+        // does, and records read before the place are read for nothing: so
+        // the next read is larger from the start, and once two reads tell
+        // how far back the place is likely to be, it reaches that far, or
+        // twice as far as the last where it came short.  Where nothing tells,
+        // each read is four times the last.
+        const std::int64_t likely = block == 1 ? 0 : reach(at, at + needed - kLen, n - low + 1);
+        block = block == 1 ? 64 : likely > 0 ? std::max(likely, 2 * block) : 4 * block;
     }
     return 1;
 }
 
 std::size_t PassesNone(const char*, std::size_t) { return 0; }
+std::int64_t ReachUnknown(const char*, const char*, std::int64_t) { return 0; }
+
+// A plain date's day on a scale of 31-day months and 372-day years: not the
+// calendar's, but in its order and near enough to its spacing to tell how
+// many records lie between two dates of one file.  0 for any other field.
+std::int64_t RoughDay(const char* field) {
+    if (PlainDateOrder(field) == 0) return 0;
+    auto two = [&](int i) { return (field[i] - '0') * 10 + (field[i + 1] - '0'); };
+    const int year = two(6);
+    return (year < 60 ? 2000 + year : 1900 + year) * std::int64_t{372} + two(0) * 31 + two(3);
+}
 
 // How many of the last of `count` records have plain dates later than the
 // plain order `key`, counted back from the last to the first that has not.
@@ -257,8 +273,17 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     auto laterPlain = [&](const char* records, std::size_t count) {
         return plainKey != 0 ? LaterPlainDates(records, count, plainKey) : 0;
     };
+    // The records read so far, as many to a day as they hold, over the days
+    // from the oldest of them back to the new bar's, and an eighth more.
+    const std::int64_t newDay = RoughDay(date.data());
+    auto reach = [&](const char* oldest, const char* newest, std::int64_t count) -> std::int64_t {
+        const std::int64_t from = RoughDay(oldest + kDateOffset);
+        const std::int64_t to = RoughDay(newest + kDateOffset);
+        if (newDay == 0 || from == 0 || to <= from || from <= newDay) return 0;
+        return (from - newDay) * count / (to - from) * 9 / 8 + 64;
+    };
     std::span<char> scanned;
-    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain);
+    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain, reach);
     const std::string_view stopped = ViewOf(scanned.first(n >= 2 ? kLen : 0));
     if (n >= 2) s.QuoteBufB = QuoteRecord::Decode(stopped);
 
@@ -343,7 +368,8 @@ int IsDateMissing(RecordFile& file, std::string_view dateText) {
     const std::int64_t n = CountedRecords(file, s.QuoteBufA);
     std::span<char> scanned;
     const std::int64_t k =
-        ScanBack(file, n, scanned, [&](std::string_view record) { return DateOf(record) == date; }, PassesNone);
+        ScanBack(file, n, scanned, [&](std::string_view record) { return DateOf(record) == date; }, PassesNone,
+                 ReachUnknown);
     // As a reader going back one record at a time, QuoteBufA ends on the last
     // record read.
     if (n >= 2) s.QuoteBufA = QuoteRecord::Decode(ViewOf(scanned.first(kLen)));

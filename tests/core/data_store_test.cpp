@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/program_state.h"
+#include "platform/runtime/dates.h"
 #include "platform/runtime/folder.h"
 #include "tests/support/test_support.h"
 
@@ -141,6 +143,72 @@ TEST_F(Store, AnOlderBarMovesEveryStoredBarUpOneRecord) {
     EXPECT_EQ(after.substr(52, 52), older.Encode());
     EXPECT_EQ(test::Hex(after.substr(104, 156)), test::Hex(before.substr(52, 156)));
     EXPECT_NE(Program().store.QuoteBufB.QuoteDate, older.QuoteDate);
+}
+
+// An older bar far back in a long file is found by reads whose length the
+// dates already read suggest.  Wherever those reads end, the bar lands where
+// a walk back one record at a time puts it: after the newest record not later
+// than it, in place of one with the same field.  The files here are denser,
+// sparser or broken up further back than near their end, so the reads fall
+// short of the place, overshoot it, or meet a date that is not plain.
+TEST_F(Store, AnOlderBarFarBackLandsWhereAWalkBackPutsIt) {
+    auto days = [](Date from, int count, int step) {
+        std::vector<std::string> dates;
+        for (int i = 0; i < count; ++i) dates.push_back(FormatMmDdYy(AddDays(from, static_cast<std::int64_t>(i) * step)));
+        return dates;
+    };
+    auto join = [](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> stored;  // in file order
+        std::vector<std::string> merged;
+    } cases[] = {
+        {"daily", days({2001, 1, 4}, 3000, 1), {"06/01/01", "01/03/01", "09/09/05", "03/15/09", "12/30/99"}},
+        {"daily far back, weekly near the end",
+         join({days({1995, 1, 2}, 2500, 1), days({2002, 1, 7}, 300, 7)}),
+         {"02/01/95", "07/04/98", "01/01/95", "03/03/03"}},
+        {"years without a bar", join({days({1980, 1, 2}, 1500, 1), days({2020, 1, 6}, 400, 1)}),
+         {"06/06/82", "05/05/99", "01/01/80", "01/31/21"}},
+        {"a date that is not plain on the way",
+         join({days({2010, 1, 4}, 1200, 1), {"8/1/13  "}, days({2013, 4, 22}, 600, 1)}),
+         {"03/03/10", "06/30/13", "8/1/13", "12/31/09"}},
+    };
+    auto datesOnDisk = [&] {  // read whole: a file of thousands of records
+        const std::string bytes = Bytes();
+        const std::size_t len = QuoteRecord::kLength;
+        const int n = QuoteRecord::Decode(bytes.substr(0, len)).RecordNo;
+        std::vector<std::string> dates;
+        for (std::size_t k = 1; k < static_cast<std::size_t>(n); ++k)
+            dates.push_back(QuoteRecord::Decode(bytes.substr(k * len, len)).QuoteDate);
+        return dates;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CreateDataFile(path_);
+        {
+            RecordFile f(path_, QuoteRecord::kLength);
+            for (const auto& d : c.stored) {
+                Program().store.QuoteBufB = Bar(d.c_str(), 10);
+                MergeQuoteRecord(f);
+            }
+        }
+        std::vector<std::string> expected = datesOnDisk();
+        ASSERT_EQ(expected.size(), c.stored.size());
+        for (const auto& d : c.merged) {
+            const QuoteRecord bar = Bar(d.c_str(), 20);
+            const std::string field = bar.DateField();
+            auto place = expected.end();
+            while (place != expected.begin() && DateKeyOf(place[-1]) > DateKeyOf(field)) --place;
+            if (place != expected.begin() && place[-1] == field) place[-1] = field;
+            else expected.insert(place, field);
+            Merge(bar);
+            ASSERT_EQ(datesOnDisk(), expected) << "after " << d;
+        }
+    }
 }
 
 TEST_F(Store, MergingTheSameBarAgainChangesNoByte) {
