@@ -275,8 +275,8 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     };
     // The records read so far, as many to a day as they hold, over the days
     // from the oldest of them back to the new bar's, and an eighth more.
-    const std::int64_t newDay = RoughDay(date.data());
     auto reach = [&](const char* oldest, const char* newest, std::int64_t count) -> std::int64_t {
+        const std::int64_t newDay = RoughDay(date.data());
         const std::int64_t from = RoughDay(oldest + kDateOffset);
         const std::int64_t to = RoughDay(newest + kDateOffset);
         if (newDay == 0 || from == 0 || to <= from || from <= newDay) return 0;
