@@ -136,6 +136,16 @@ TEST(PathGuard, SomethingSwappedInAfterTheCheckIsRefusedAtTheOpen) {
         {"a named pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0666); }},
         {"a link to a device", [](const std::string& path) { ::symlink("/dev/null", path.c_str()); }},
     };
+    auto opensRecordFile = [](FileAccess access) {
+        return [access](const std::string& path) {
+            try {
+                RecordFile(path, 2, access);
+                return true;
+            } catch (const FileError&) {
+                return false;
+            }
+        };
+    };
     const struct {
         const char* what;
         bool fileThere;  // a regular file is there when the name is checked
@@ -148,33 +158,9 @@ TEST(PathGuard, SomethingSwappedInAfterTheCheckIsRefusedAtTheOpen) {
              return f != nullptr;
          }},
         {"the bytes of a file", true, [](const std::string& path) { return ReadFileBytes(path).has_value(); }},
-        {"a record file for reading", true,
-         [](const std::string& path) {
-             try {
-                 RecordFile(path, 2, FileAccess::ReadOnly);
-                 return true;
-             } catch (const FileError&) {
-                 return false;
-             }
-         }},
-        {"a record file for writing", true,
-         [](const std::string& path) {
-             try {
-                 RecordFile(path, 2, FileAccess::ReadWrite);
-                 return true;
-             } catch (const FileError&) {
-                 return false;
-             }
-         }},
-        {"a record file to be made", false,
-         [](const std::string& path) {
-             try {
-                 RecordFile(path, 2, FileAccess::ReadWrite);
-                 return true;
-             } catch (const FileError&) {
-                 return false;
-             }
-         }},
+        {"a record file for reading", true, opensRecordFile(FileAccess::ReadOnly)},
+        {"a record file for writing", true, opensRecordFile(FileAccess::ReadWrite)},
+        {"a record file to be made", false, opensRecordFile(FileAccess::ReadWrite)},
     };
     for (const auto& swap : swaps) {
         for (const auto& way : ways) {
