@@ -126,7 +126,9 @@ TEST(TextFile, AReplaceThatFailsAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile
         SetReplaceClose({});
         SetReplaceRename({});
         EXPECT_FALSE(replaced);
-        if (c.failing != Failing::Write) EXPECT_TRUE(reached);
+        if (c.failing != Failing::Write) {
+            EXPECT_TRUE(reached);
+        }
         EXPECT_EQ(test::ReadBytes(path), "old\r\n");
         EXPECT_EQ(ListFolder(dir.Path(), "*"), std::vector<std::string>{"list.txt"});
         // The system's calls are back.
