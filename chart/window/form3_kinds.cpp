@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <algorithm>
 
 #include "chart/kinds/point_figure.h"
 #include "chart/kinds/reverse_watch.h"
@@ -20,16 +19,16 @@ namespace ranvik {
 
 namespace {
 
-// The year-selection panel's box as wide as its widest text, the controls
-// right of it moved along, the panel grown with them.
-void FitYearList(QWidget& panel, QComboBox& box, std::initializer_list<QWidget*> right) {
+// The year-selection panel's box as wide as `text`, if it is not already,
+// the controls right of it moved along, the panel grown with them; its list
+// as wide as `text` beside the scroll bar.  Called with each text the box
+// takes, so that it ends as wide as its widest.
+void FitYearList(QWidget& panel, QComboBox& box, std::initializer_list<QWidget*> right, const QString& text) {
     // The panel's design width is too narrow for a four-digit year in our
     // font: the years would be cut to "2…0", and 2000, 2010 and 2020 read the
     // same.  The box grows to its widest text, and the button and the panel
     // move and grow with it.
-    const QFontMetrics metrics(box.font());
-    int text = metrics.horizontalAdvance(box.currentText());
-    for (int i = 0; i < box.count(); ++i) text = std::max(text, metrics.horizontalAdvance(box.itemText(i)));
+    const int width = QFontMetrics(box.font()).horizontalAdvance(text);
     QStyleOptionComboBox option;
     option.initFrom(&box);
     option.editable = box.isEditable();
@@ -38,17 +37,18 @@ void FitYearList(QWidget& panel, QComboBox& box, std::initializer_list<QWidget*>
         box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
     // The edit field keeps two pixels each side of its text and room for
     // the cursor.
-    const int grow = text + 5 - field.width();
+    const int grow = width + 5 - field.width();
     if (grow > 0) {
         box.resize(box.width() + grow, box.height());
         for (QWidget* control : right) control->move(control->x() + grow, control->y());
         panel.resize(panel.width() + grow, panel.height());
     }
-    // The list shows its widest year beside its scroll bar.
     QAbstractItemView* list = box.view();
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
-                          scrollBar);
+    const QStyle* style = list->style();
+    const int listed = list->sizeHintForIndex(box.model()->index(box.count() - 1, 0)).width() +
+                       2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                       style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    if (box.count() > 0 && listed > list->minimumWidth()) list->setMinimumWidth(listed);
 }
 
 }  // namespace
@@ -69,15 +69,14 @@ void Form3::AddYearToList(const std::string& year) {
     const QString text = Combo1->currentText();
     Combo1->addItem(QString::fromStdString(year));
     if (Combo1->isEditable()) Combo1->setEditText(text);
-    FitYearList(*Frame3, *Combo1, {Command1, Image3, Image4});
+    FitYearList(*Frame3, *Combo1, {Command1, Image3, Image4}, Combo1->itemText(Combo1->count() - 1));
 }
 
 void Form3::SetYearListText(const std::string& text) {
     Combo1->setEditable(true);
     Combo1->setEditText(QString::fromStdString(text));
-    FitYearList(*Frame3, *Combo1, {Command1, Image3, Image4});
+    FitYearList(*Frame3, *Combo1, {Command1, Image3, Image4}, Combo1->currentText());
 }
-
 
 std::string Form3::YearListText() const { return Combo1->currentText().toStdString(); }
 

@@ -241,15 +241,7 @@ TEST_F(Form1Test, AFailedSaveKeepsTheOldTableTheChangesAndTheirMark) {
 // is not the user's: it opens as any other; its save is refused with the
 // message, and the table stays byte for byte, with nothing new beside it.
 TEST_F(Form1Test, ASaveOfATableTheUserMayNotWriteIsRefusedAndLeavesIt) {
-    const struct {
-        const char* what;
-        mode_t table;
-        mode_t folder;
-    } cases[] = {
-        {"a read-only table in a folder the user may write", 0444, 0777},
-        {"a table the user may write in a read-only folder", 0666, 0555},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : ranvik::test::kUnwritablePlaces) {
         SCOPED_TRACE(c.what);
         ranvik::test::TempFolder folder;
         SetProgramFolder(folder.Path());

@@ -61,6 +61,18 @@ private:
 // not hold for this user would make the test prove nothing.
 inline bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
+// The two ways a table comes to be one the user may read but not write:
+// its own mode taken away, or a program folder that is not the user's.
+struct UnwritablePlace {
+    const char* what;
+    mode_t table;
+    mode_t folder;
+};
+inline constexpr UnwritablePlace kUnwritablePlaces[] = {
+    {"a read-only table in a folder the user may write", 0444, 0777},
+    {"a table the user may write in a read-only folder", 0666, 0555},
+};
+
 // Gives a test folder a mode for the life of the object, and back the
 // private mode of a fresh test folder at the end, so that the folder and
 // what is in it can be removed again.  Declared after the folder it

@@ -84,15 +84,7 @@ TEST(ListTable, OpeningAMissingTableIsAFileErrorAndCreatesNothing) {
 // folder that is not the user's.  Both read whole; a save refuses them and
 // leaves the table byte for byte and nothing else in the folder.
 TEST(ListTable, ATableTheUserMayNotWriteReadsWholeAndRefusesASave) {
-    const struct {
-        const char* what;
-        mode_t table;
-        mode_t folder;
-    } cases[] = {
-        {"a read-only table in a folder the user may write", 0444, 0777},
-        {"a table the user may write in a read-only folder", 0666, 0555},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::kUnwritablePlaces) {
         SCOPED_TRACE(c.what);
         test::TempFolder dir;
         const std::string path = dir.File("t.eTBL");
