@@ -1,7 +1,9 @@
 #include "core/data_store.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <optional>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -26,8 +28,18 @@ void WriteRecord(RecordFile& file, std::int64_t k, const QuoteRecord& r) { file.
 // count, and the next merge would write over it; a header cut short has
 // its N made up of missing bytes.  Such a file is refused before anything
 // moves.
-QuoteRecord ReadHeader(RecordFile& file) {
-    const auto bytes = file.ReadWhole(1);
+// `front`, when given, has room for two records and gets the header and
+// the oldest bar behind it, in one read; it tells whether the file held the
+// bar whole.
+QuoteRecord ReadHeader(RecordFile& file, char* front = nullptr, bool* oldestRead = nullptr) {
+    std::optional<std::string> bytes;
+    if (front != nullptr) {
+        const std::int64_t whole = file.ReadInto(1, 2, front);
+        if (whole >= 1) bytes.emplace(front, kLen);
+        *oldestRead = whole >= 2;
+    } else {
+        bytes = file.ReadWhole(1);
+    }
     if (!bytes) throw FileError("the stock data file " + file.Path() + " is too short to hold its header");
     QuoteRecord header = QuoteRecord::Decode(*bytes);
     if (header.RecordNo < 1)
@@ -89,7 +101,7 @@ std::uint64_t PlainDateOrder(const char* field) {
 
 // The newest record from N down to 2 for which `stops` holds, or 1 when none
 // does.  `scanned` gets the records read, from the one where the scan ended
-// (record 2 when none stopped it) up to N, with room for one record more in
+// (record 2 when none stopped it) up to N, with room for two records more in
 // front of them.  The usual new bar stops at the last record; an older one
 // is found with reads that grow to large blocks, rather than one small read
 // per bar.  The records read stay, in file order, at the end of the store's
@@ -98,27 +110,47 @@ std::uint64_t PlainDateOrder(const char* field) {
 // merge allocates, clears and gives back memory of the file's size.
 // `passes(records, count)` may tell how many of the last records of a block
 // are sure not to stop it, which `stops` then need not be asked about;
-// `reach(oldest, newest, count)`, from the oldest and newest of the `count`
-// records read so far, how many more the scan is likely to go back, or 0.
+// `reach(older, newer, count)`, from two records and the count of records
+// from one to the other, how many records back from the newer the scan is
+// likely to stop, or 0 when they do not tell; it is asked about the oldest
+// and newest of the records read so far, and after the first read about
+// `oldest`, record 2 as the caller read it, if any.
 template <class Stops, class Passes, class Reach>
 std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops, Passes passes,
-                      Reach reach) {
+                      Reach reach, const char* oldest = nullptr) {
     std::string& buffer = Program().store.ScanBuffer;
+    // The newest records may be in the buffer already, as the merge before
+    // left them in a file held open since with nothing written through it
+    // since: they are scanned again without being read.
+    StoreState::ScannedRecords& kept = Program().store.ScanKept;
+    std::int64_t keptCount = 0;
+    if (kept.file != 0 && kept.file == file.Opening() && kept.writes == file.Writes() && file.Holding() &&
+        kept.last == n && kept.first >= 2 && kept.first <= n &&
+        buffer.size() >= static_cast<std::size_t>(n - kept.first + 1) * kLen)
+        keptCount = n - kept.first + 1;
+    kept = {};
     scanned = {};
     std::int64_t block = 1;
     std::int64_t high = n;
     while (high >= 2) {
-        const std::int64_t low = std::max<std::int64_t>(2, high - block + 1);
-        const auto read = static_cast<std::size_t>(n - high) * kLen;  // high + 1 to N, at the end
+        const std::int64_t low = keptCount > 0 ? high - keptCount + 1 : std::max<std::int64_t>(2, high - block + 1);
+        // The records at the end of the buffer already: high + 1 to N, or
+        // low to N when they are kept ones.
+        const auto present = static_cast<std::size_t>(n - (keptCount > 0 ? low - 1 : high)) * kLen;
         const auto needed = static_cast<std::size_t>(n - low + 1) * kLen;
-        if (buffer.size() < needed + kLen) {
+        if (buffer.size() < needed + 2 * kLen) {
             const std::size_t old = buffer.size();
-            constexpr auto kMostBytes = static_cast<std::size_t>(kMaxDataRecords) * kLen;
-            buffer.resize(std::max(needed + kLen, std::min(2 * old, kMostBytes)));
-            std::memmove(buffer.data() + buffer.size() - read, buffer.data() + old - read, read);
+            constexpr auto kMostBytes = static_cast<std::size_t>(kMaxDataRecords + 1) * kLen;
+            buffer.resize(std::max(needed + 2 * kLen, std::min(2 * old, kMostBytes)));
+            std::memmove(buffer.data() + buffer.size() - present, buffer.data() + old - present, present);
         }
         char* const at = buffer.data() + buffer.size() - needed;
-        file.ReadInto(low, high - low + 1, at);
+        if (keptCount > 0) {
+            block = keptCount;
+            keptCount = 0;
+        } else {
+            file.ReadInto(low, high - low + 1, at);
+        }
         for (std::int64_t p = high - static_cast<std::int64_t>(passes(at, static_cast<std::size_t>(high - low + 1)));
              p >= low; --p) {
             const std::size_t offset = static_cast<std::size_t>(p - low) * kLen;
@@ -135,12 +167,16 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
         // Past the newest record the bar belongs further back.  A read costs
         // the system about what comparing the dates of a thousand records
         // does, and records read before the place are read for nothing: so
-        // the next read is larger from the start, and once two reads tell
-        // how far back the place is likely to be, it reaches that far, or
-        // twice as far as the last where it came short.  Where nothing tells,
-        // each read is four times the last.
-        const std::int64_t likely = block == 1 ? 0 : reach(at, at + needed - kLen, n - low + 1);
-        block = block == 1 ? 64 : likely > 0 ? std::max(likely, 2 * block) : 4 * block;
+        // the next read reaches as far back as the records known tell, and
+        // an eighth more; where they come short, twice as far as the last
+        // read.  Where nothing tells, the second read takes 64 records and
+        // each later one four times the last.
+        const std::int64_t known = n - low + 1;
+        const char* const newest = at + needed - kLen;
+        const std::int64_t back = block == 1 ? (oldest != nullptr && n >= 3 ? reach(oldest, newest, n - 1) : 0)
+                                             : reach(at, newest, known);
+        const std::int64_t likely = back > known ? (back - known) * 9 / 8 + 64 : 0;
+        block = likely > 0 ? std::max(likely, 2 * block) : block == 1 ? 64 : 4 * block;
     }
     return 1;
 }
@@ -237,7 +273,14 @@ void CreateDataFile(const std::string& path) {
 
 MergeOutcome MergeQuoteRecord(RecordFile& file) {
     StoreState& s = Program().store;
-    QuoteRecord headerRead = ReadHeader(file);  // a damaged file leaves the buffers as they were
+    // An older bar's place is looked for from the oldest bar's date as well,
+    // read with the header; a file already held has its header in memory,
+    // where a read of the oldest bar would cost a call of its own.
+    std::array<char, 2 * kLen> front{};
+    bool oldestRead = false;
+    const bool withOldest = !file.Holding();
+    // A damaged file leaves the buffers as they were.
+    QuoteRecord headerRead = withOldest ? ReadHeader(file, front.data(), &oldestRead) : ReadHeader(file);
     s.RecordWritten = kTrue;
     const QuoteRecord bar = s.QuoteBufB;
 
@@ -273,17 +316,18 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     auto laterPlain = [&](const char* records, std::size_t count) {
         return plainKey != 0 ? LaterPlainDates(records, count, plainKey) : 0;
     };
-    // The records read so far, as many to a day as they hold, over the days
-    // from the oldest of them back to the new bar's, and an eighth more.
-    auto reach = [&](const char* oldest, const char* newest, std::int64_t count) -> std::int64_t {
+    // The records from one to the other, as many to a day as they hold, over
+    // the days from the newer back to the new bar's.
+    auto reach = [&](const char* older, const char* newer, std::int64_t count) -> std::int64_t {
         const std::int64_t newDay = RoughDay(date.data());
-        const std::int64_t from = RoughDay(oldest + kDateOffset);
-        const std::int64_t to = RoughDay(newest + kDateOffset);
-        if (newDay == 0 || from == 0 || to <= from || from <= newDay) return 0;
-        return (from - newDay) * count / (to - from) * 9 / 8 + 64;
+        const std::int64_t from = RoughDay(older + kDateOffset);
+        const std::int64_t to = RoughDay(newer + kDateOffset);
+        if (newDay == 0 || from == 0 || to <= from || to <= newDay) return 0;
+        return (to - newDay) * count / (to - from);
     };
     std::span<char> scanned;
-    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain, reach);
+    const char* const oldest = oldestRead && n >= 3 ? front.data() + kLen : nullptr;
+    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain, reach, oldest);
     const std::string_view stopped = ViewOf(scanned.first(n >= 2 ? kLen : 0));
     if (n >= 2) s.QuoteBufB = QuoteRecord::Decode(stopped);
 
@@ -315,6 +359,8 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         }
         if (SameBar(s.QuoteBufB, bar)) {
             s.RecordWritten = kFalse;
+            // The records from the bar on stay as they were read.
+            if (!holiday) s.ScanKept = {file.Opening(), file.Writes(), p, n};
             return MergeOutcome::Identical;
         }
     }
@@ -348,11 +394,23 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
         // place to the new end, in the room kept in front of the records
         // read (the record the scan stopped at is done with).  The file takes
         // the room of a write that makes it longer before writing any of it,
-        // so on a full disk this write fails whole.
+        // so on a full disk this write fails whole.  A bar that becomes the
+        // oldest takes the header along, in the room in front of it, unless
+        // the file was held open before: its header then waits in memory
+        // for the file to close, and a write from record 1 would send out
+        // the bars held behind the last with it.
         const std::span<char> block(moving.data() - kLen, moving.size() + kLen);
         std::copy(bytes.begin(), bytes.end(), block.begin());
-        file.WriteBlock(at, ViewOf(block));
-        WriteRecord(file, 1, header);
+        if (at == 2 && withOldest) {
+            const std::string headerBytes = header.Encode();
+            std::copy(headerBytes.begin(), headerBytes.end(), block.data() - kLen);
+            file.WriteBlock(1, std::string_view(block.data() - kLen, block.size() + kLen));
+        } else {
+            file.WriteBlock(at, ViewOf(block));
+            WriteRecord(file, 1, header);
+        }
+        // The buffer ends with the records from the bar on as written.
+        s.ScanKept = {file.Opening(), file.Writes(), at, n};
     }
     // A count beyond the file is put right on the disk at once, so that no
     // later crash leaves it counting what the file does not hold.

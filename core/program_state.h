@@ -31,6 +31,15 @@ struct StoreState {
     // read, and a buffer of their size, taken afresh each time, would cost
     // more than moving them.
     std::string ScanBuffer;
+    // The records ScanBuffer ends with, first to last, as the file opened
+    // as `file` holds them after its `writes`th write: a file held open for
+    // many merges has them read again only where nothing has written since.
+    struct ScannedRecords {
+        std::uint64_t file = 0;
+        std::uint64_t writes = 0;
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+    } ScanKept;
 };
 
 // The stock being worked on, published by the main window.

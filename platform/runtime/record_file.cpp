@@ -1,6 +1,7 @@
 #include "platform/runtime/record_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,18 @@ constexpr std::int64_t kRoomStepMax = 1024 * 1024;
 
 std::string SystemError() { return std::strerror(errno); }
 
+// How far the file may grow without asking the disk for room: to the end of
+// its last block, where the disk has given it every block up to there.  A
+// file with holes, or one the file system packs (its blocks counting less
+// than its length), gets no such room.
+std::int64_t RoomOnDisk(const struct stat& st) {
+    constexpr std::int64_t kBlockMost = 4096;
+    const std::int64_t block = st.st_blksize > 0 ? std::min<std::int64_t>(st.st_blksize, kBlockMost) : 1;
+    const auto size = static_cast<std::int64_t>(st.st_size);
+    const std::int64_t blockEnd = (size + block - 1) / block * block;
+    return static_cast<std::int64_t>(st.st_blocks) * 512 >= blockEnd ? blockEnd : size;
+}
+
 }  // namespace
 
 RecordFile::~RecordFile() { CloseQuietly(); }
@@ -34,10 +47,15 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         CloseQuietly();
         fd_ = std::exchange(other.fd_, -1);
+        opening_ = std::exchange(other.opening_, 0);
+        writes_ = other.writes_;
         path_ = std::move(other.path_);
         length_ = other.length_;
         readOnly_ = other.readOnly_;
         holding_ = std::exchange(other.holding_, false);
+        openedSeen_ = std::exchange(other.openedSeen_, false);
+        openedSize_ = other.openedSize_;
+        room_ = other.room_;
         size_ = other.size_;
         written_ = other.written_;
         reserved_ = other.reserved_;
@@ -69,9 +87,16 @@ void RecordFile::Open(const std::string& path, std::size_t recordLength, FileAcc
         throw FileError("not a regular file: " + path);
     }
     fd_ = fd;
+    static std::uint64_t openings = 0;
+    opening_ = ++openings;
     path_ = path;
     length_ = recordLength;
     readOnly_ = readOnly;
+    // A merge holds the file right after opening it: what the check of the
+    // handle saw spares asking the system again.
+    openedSeen_ = true;
+    openedSize_ = static_cast<std::int64_t>(opened.st_size);
+    room_ = RoomOnDisk(opened);
 }
 
 void RecordFile::Close() {
@@ -100,7 +125,9 @@ void RecordFile::CloseQuietly() noexcept {
     }
     ::close(fd_);
     fd_ = -1;
+    opening_ = 0;
     holding_ = false;
+    openedSeen_ = false;
     tail_.clear();
     head_.clear();
     headDirty_ = false;
@@ -130,8 +157,9 @@ std::string RecordFile::ReadBlock(std::int64_t k, std::int64_t count) {
     return bytes;
 }
 
-void RecordFile::ReadInto(std::int64_t k, std::int64_t count, char* out) {
-    if (count > 0) ReadAt(Offset(k), out, static_cast<std::size_t>(count) * length_);
+std::int64_t RecordFile::ReadInto(std::int64_t k, std::int64_t count, char* out) {
+    if (count <= 0) return 0;
+    return static_cast<std::int64_t>(ReadAt(Offset(k), out, static_cast<std::size_t>(count) * length_) / length_);
 }
 
 // Bytes [from, to) of the file into `out`, which stands for byte `at` on;
@@ -193,6 +221,7 @@ void RecordFile::WriteBlock(std::int64_t k, std::string_view bytes) {
     if (readOnly_) throw FileError("opened for reading only: " + path_);
     if (bytes.empty()) return;
     const std::int64_t at = Offset(k);
+    ++writes_;
     if (!holding_) {
         PutAll(at, bytes);
         return;
@@ -207,6 +236,8 @@ void RecordFile::WriteBlock(std::int64_t k, std::string_view bytes) {
         headDirty_ = true;
         return;
     }
+    // A write that starts with record 1 writes it last all the same.
+    if (at == 0 && bytes.size() >= length_) headDirty_ = false;
     // Anywhere else the file is written at once, after what it holds back,
     // in the order the writes were made.
     Flush();
@@ -256,10 +287,11 @@ void RecordFile::PutAll(std::int64_t at, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     written_ = std::max(written_, at + static_cast<std::int64_t>(done));
+    if (!holding_) openedSeen_ = false;
 }
 
 void RecordFile::Reserve(std::int64_t end) {
-    if (end <= reserved_) return;
+    if (end <= reserved_ || end <= room_) return;
     // While appended records gather, a step ahead, so that a long run takes
     // room a few times only; a single write, or a disk without room for the
     // step, takes just what the write needs.
@@ -282,9 +314,21 @@ void RecordFile::HoldWrites(std::int64_t fromRecord) {
     const std::int64_t from = Offset(fromRecord);
     if (readOnly_) return;
     if (!holding_) {
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0) throw FileError("cannot read " + path_ + ": " + SystemError());
-        size_ = written_ = reserved_ = static_cast<std::int64_t>(st.st_size);
+        if (!openedSeen_) {
+            struct stat st {};
+            if (::fstat(fd_, &st) != 0) throw FileError("cannot read " + path_ + ": " + SystemError());
+            openedSize_ = static_cast<std::int64_t>(st.st_size);
+            room_ = RoomOnDisk(st);
+        }
+        size_ = written_ = reserved_ = openedSize_;
+        // A limit on the size of the files this process writes fails a
+        // write past it part of the way, where taking the room fails whole.
+        struct rlimit limit {};
+        if (room_ > openedSize_) {
+            if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) room_ = openedSize_;
+            else if (limit.rlim_cur != RLIM_INFINITY)
+                room_ = std::max(openedSize_, std::min(room_, static_cast<std::int64_t>(limit.rlim_cur)));
+        }
         tail_.clear();
         head_.clear();
         headDirty_ = false;

@@ -46,6 +46,14 @@ public:
     // write fails; the file is closed all the same.
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
+    // Whether writes are held (HoldWrites): record 1 is then read from memory.
+    bool Holding() const { return holding_; }
+    // Which opening of a file this is, unique in the process (0 when
+    // closed), and how many writes have been made through the handle, over
+    // all its openings: together they tell a caller whether bytes it read
+    // before are still the file's.
+    std::uint64_t Opening() const { return opening_; }
+    std::uint64_t Writes() const { return writes_; }
     const std::string& Path() const { return path_; }
     std::size_t RecordLength() const { return length_; }
 
@@ -63,8 +71,9 @@ public:
     void WriteBlock(std::int64_t k, std::string_view bytes);
     // ReadBlock into memory the caller holds (count x length bytes), so that
     // a caller reading long runs again and again can keep one buffer for
-    // them instead of a fresh one each time.
-    void ReadInto(std::int64_t k, std::int64_t count, char* out);
+    // them instead of a fresh one each time.  Returns how many of the
+    // records the file held whole.
+    std::int64_t ReadInto(std::int64_t k, std::int64_t count, char* out);
     // Whole records the file holds (LOF / length).
     std::int64_t RecordCount();
     // Byte length of the file.
@@ -73,7 +82,8 @@ public:
     // A run of many small writes, such as bars merged one after another:
     // from now until Close the handle takes the file to itself.  Record 1
     // (a header) is kept in memory and written when the handle closes or
-    // before any write below `fromRecord`; writes from `fromRecord` on
+    // before any other write below `fromRecord` (one that covers it takes
+    // it along); writes from `fromRecord` on
     // (behind the records the header counts) are gathered and written in
     // large blocks, ahead of record 1.  The room any write needs beyond the
     // file's end is taken on the disk at once, so a full disk fails the
@@ -81,7 +91,8 @@ public:
     // meantime leaves the file as an earlier record 1 describes it, with at
     // most other bytes behind the records it counts.  Reads through the handle
     // see every write; nothing else may read or write the file until Close.
-    // Called again, it moves the boundary.
+    // The file's length is the one seen at the opening, unless the handle
+    // wrote to it since.  Called again, it moves the boundary.
     void HoldWrites(std::int64_t fromRecord);
     // Writes what is held, record 1 last.
     void Flush();
@@ -100,6 +111,8 @@ private:
     void CloseQuietly() noexcept;
 
     int fd_ = -1;
+    std::uint64_t opening_ = 0;
+    std::uint64_t writes_ = 0;
     std::string path_;
     std::size_t length_ = 0;
     bool readOnly_ = false;
@@ -110,6 +123,12 @@ private:
     // the first byte a write may be gathered at (floor_) and the gathered
     // bytes from tailFrom_ on.
     bool holding_ = false;
+    // The file's length and the room the disk holds for it (room_), as the
+    // opening saw them, while nothing has been written through the handle
+    // (openedSeen_); room_ is kept while holding.
+    bool openedSeen_ = false;
+    std::int64_t openedSize_ = 0;
+    std::int64_t room_ = 0;
     std::int64_t size_ = 0;
     std::int64_t written_ = 0;
     std::int64_t reserved_ = 0;

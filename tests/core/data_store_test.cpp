@@ -211,6 +211,106 @@ TEST_F(Store, AnOlderBarFarBackLandsWhereAWalkBackPutsIt) {
     }
 }
 
+// A file held open for a whole import keeps, from one merge to the next,
+// the records an older bar's merge read, and reads again only what it has
+// not.  Whatever else happens between two merges (a record written through
+// the same handle, another file looked up, a bar merged again or replaced,
+// the file changed while closed and opened again), the file ends byte for
+// byte as the same steps leave a file opened for each.
+TEST_F(Store, AFileHeldOpenEndsAsOneOpenedForEachStep) {
+    // Every other day stored; the bars merged later fall on the days between.
+    auto day = [](int i) { return FormatMmDdYy(AddDays({2010, 1, 4}, i)); };
+    std::vector<QuoteRecord> stored;
+    for (int i = 0; i < 400; ++i) stored.push_back(Bar(day(2 * i).c_str(), 100 + static_cast<float>(i % 37)));
+    struct Step {
+        const char* what;
+        enum { Merge, WriteThrough, LookUpElsewhere, ChangedWhileClosed } kind;
+        std::string date;  // of the bar merged, or written at `record`
+        float close;
+        int record = 0;
+    };
+    const Step steps[] = {
+        {"older, far back", Step::Merge, "06/15/09", 50},
+        {"older, near the end", Step::Merge, day(781), 51},
+        {"older, among those kept", Step::Merge, day(761), 52},
+        {"the same bar again", Step::Merge, day(761), 52},
+        {"older, before the bar merged again", Step::Merge, day(755), 53},
+        {"a bar replaced", Step::Merge, day(772), 54},
+        {"older, in the middle", Step::Merge, day(401), 55},
+        {"a record written through the handle", Step::WriteThrough, day(600), 99, 303},
+        {"older, before the written record", Step::Merge, day(501), 56},
+        {"a record changed while the file was closed", Step::ChangedWhileClosed, day(610), 98, 320},
+        {"older, after the change", Step::Merge, day(511), 61},
+        {"another file looked up", Step::LookUpElsewhere, day(10), 0},
+        {"older, after the look-up", Step::Merge, day(521), 57},
+        {"newer than all", Step::Merge, day(1000), 58},
+        {"older than all", Step::Merge, "01/01/09", 59},
+        {"older, among the first", Step::Merge, day(3), 60},
+    };
+    const std::string other = dir_.File("1332d.KDT");
+    CreateDataFile(other);
+    {
+        RecordFile f(other, QuoteRecord::kLength);
+        for (int i = 0; i < 900; ++i) {
+            Program().store.QuoteBufB = Bar(FormatMmDdYy(AddDays({1990, 1, 1}, i)).c_str(), 7);
+            MergeQuoteRecord(f);
+        }
+    }
+    // Each step of the file opened for each has a handle of its own, which
+    // never finds records kept from a merge before.
+    auto run = [&](const std::string& path, bool held) {
+        CreateDataFile(path);
+        RecordFile heldFile(path, QuoteRecord::kLength);
+        auto withFile = [&](auto step) {
+            if (held) return step(heldFile);
+            RecordFile f(path, QuoteRecord::kLength);
+            step(f);
+            f.Close();
+        };
+        for (const auto& bar : stored) {
+            Program().store.QuoteBufB = bar;
+            withFile([](RecordFile& f) { MergeQuoteRecord(f); });
+        }
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            const QuoteRecord bar = Bar(step.date.c_str(), step.close);
+            switch (step.kind) {
+                case Step::Merge:
+                    Program().store.QuoteBufB = bar;
+                    withFile([](RecordFile& f) { MergeQuoteRecord(f); });
+                    break;
+                case Step::WriteThrough:
+                    withFile([&](RecordFile& f) { f.Write(step.record, bar.Encode()); });
+                    break;
+                case Step::LookUpElsewhere: {
+                    RecordFile elsewhere(other, QuoteRecord::kLength);
+                    EXPECT_EQ(IsDateMissing(elsewhere, step.date), 1);
+                    break;
+                }
+                case Step::ChangedWhileClosed: {
+                    heldFile.Close();
+                    std::string bytes = test::ReadBytes(path);
+                    bytes.replace(static_cast<std::size_t>(step.record - 1) * QuoteRecord::kLength,
+                                  QuoteRecord::kLength, bar.Encode());
+                    test::WriteBytes(path, bytes);
+                    if (held) heldFile.Open(path, QuoteRecord::kLength);
+                    break;
+                }
+            }
+        }
+        heldFile.Close();
+        return test::ReadBytes(path);
+    };
+    const std::string each = run(dir_.File("each.KDT"), false);
+    const std::string held = run(dir_.File("held.KDT"), true);
+    EXPECT_EQ(QuoteRecord::Decode(held.substr(0, QuoteRecord::kLength)).RecordNo, 1 + 400 + 11);
+    ASSERT_EQ(held.size(), each.size());
+    for (std::size_t k = 0; k * QuoteRecord::kLength < held.size(); ++k)
+        ASSERT_EQ(test::Hex(held.substr(k * QuoteRecord::kLength, QuoteRecord::kLength)),
+                  test::Hex(each.substr(k * QuoteRecord::kLength, QuoteRecord::kLength)))
+            << "record " << k + 1;
+}
+
 TEST_F(Store, MergingTheSameBarAgainChangesNoByte) {
     MergeAll({Bar("03/01/24", 30), Bar("03/04/24", 31)});
     const std::string before = Bytes();

@@ -115,26 +115,72 @@ TEST(RecordFile, HeldWritesReachTheFileWholeAndLeaveNoRoomBehind) {
     EXPECT_EQ(test::ReadBytes(path), "3...aaaaBBBB");
 }
 
+// The room up to the end of the file's last block is the file's already,
+// but a limit on the size of the files the process writes may end before
+// it: a write past the limit fails whole there too.
 TEST(RecordFile, AHeldWriteThatFindsNoRoomFailsAtOnceAndWritesNothing) {
     test::TempFolder dir;
     const std::string path = dir.File("r.bin");
-    test::WriteBytes(path, "1...");
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limit = old;
-    limit.rlim_cur = 4;
-    auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    {
-        RecordFile f(path, 4);
-        f.HoldWrites(2);
-        EXPECT_THROW(f.Write(2, "BBBB"), FileError);
-        f.Write(1, "1..x");  // inside the file: room enough
-        EXPECT_NO_THROW(f.Close());
+    for (const rlim_t most : {4, 6}) {
+        SCOPED_TRACE(most);
+        test::WriteBytes(path, "1...");
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = most;
+        auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        {
+            RecordFile f(path, 4);
+            f.HoldWrites(2);
+            EXPECT_THROW(f.Write(2, "BBBB"), FileError);
+            f.Write(1, "1..x");  // inside the file: room enough
+            EXPECT_NO_THROW(f.Close());
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_EQ(test::ReadBytes(path), "1..x");
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
-    EXPECT_EQ(test::ReadBytes(path), "1..x");
+}
+
+// Holding takes the file's length from the opening, unless the handle has
+// written since.
+TEST(RecordFile, HoldingSeesTheWritesMadeBeforeIt) {
+    test::TempFolder dir;
+    const std::string path = dir.File("r.bin");
+    test::WriteBytes(path, "2...AAAA");
+    RecordFile f(path, 4);
+    f.Write(3, "BBBB");
+    f.HoldWrites(4);
+    EXPECT_EQ(f.RecordCount(), 3);
+    f.Write(4, "CCCC");
+    f.Close();
+    EXPECT_EQ(test::ReadBytes(path), "2...AAAABBBBCCCC");
+}
+
+// What a caller read stays the file's while the opening is the same and no
+// write went through the handle.
+TEST(RecordFile, EachOpeningIsToldApartAndEveryWriteCounted) {
+    test::TempFolder dir;
+    const std::string path = dir.File("r.bin");
+    test::WriteBytes(path, "1...");
+    RecordFile f(path, 4);
+    RecordFile g(path, 4, FileAccess::ReadOnly);
+    const std::uint64_t first = f.Opening();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(g.Opening(), first);
+    const std::uint64_t writes = f.Writes();
+    f.Read(1);
+    f.HoldWrites(2);
+    EXPECT_EQ(f.Writes(), writes);
+    f.Write(2, "BBBB");
+    f.WriteBlock(1, "2...bbbb");
+    EXPECT_EQ(f.Writes(), writes + 2);
+    f.Close();
+    EXPECT_EQ(f.Opening(), 0u);
+    f.Open(path, 4);
+    EXPECT_NE(f.Opening(), first);
+    EXPECT_NE(f.Opening(), g.Opening());
 }
 
 TEST(RecordFile, LittleEndianIntegerAndSingleFields) {
