@@ -124,7 +124,7 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
     // since: they are scanned again without being read.
     StoreState::ScannedRecords& kept = Program().store.ScanKept;
     std::int64_t keptCount = 0;
-    if (kept.file != 0 && kept.file == file.Opening() && kept.writes == file.Writes() && file.Holding() &&
+    if (file.Holding() && kept.file == file.Opening() && kept.writes == file.Writes() &&
         kept.last == n && kept.first >= 2 && kept.first <= n &&
         buffer.size() >= static_cast<std::size_t>(n - kept.first + 1) * kLen)
         keptCount = n - kept.first + 1;
@@ -173,8 +173,8 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
         // each later one four times the last.
         const std::int64_t known = n - low + 1;
         const char* const newest = at + needed - kLen;
-        const std::int64_t back = block == 1 ? (oldest != nullptr && n >= 3 ? reach(oldest, newest, n - 1) : 0)
-                                             : reach(at, newest, known);
+        const std::int64_t back =
+            block == 1 ? (oldest != nullptr ? reach(oldest, newest, n - 1) : 0) : reach(at, newest, known);
         const std::int64_t likely = back > known ? (back - known) * 9 / 8 + 64 : 0;
         block = likely > 0 ? std::max(likely, 2 * block) : block == 1 ? 64 : 4 * block;
     }

@@ -323,8 +323,8 @@ void RecordFile::HoldWrites(std::int64_t fromRecord) {
         size_ = written_ = reserved_ = openedSize_;
         // A limit on the size of the files this process writes fails a
         // write past it part of the way, where taking the room fails whole.
-        struct rlimit limit {};
         if (room_ > openedSize_) {
+            struct rlimit limit {};
             if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) room_ = openedSize_;
             else if (limit.rlim_cur != RLIM_INFINITY)
                 room_ = std::max(openedSize_, std::min(room_, static_cast<std::int64_t>(limit.rlim_cur)));

@@ -4,7 +4,6 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "tests/support/test_support.h"
@@ -124,21 +123,14 @@ TEST(RecordFile, AHeldWriteThatFindsNoRoomFailsAtOnceAndWritesNothing) {
     for (const rlim_t most : {4, 6}) {
         SCOPED_TRACE(most);
         test::WriteBytes(path, "1...");
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = most;
-        auto* oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
         {
+            test::FileSizeLimit full(most);
             RecordFile f(path, 4);
             f.HoldWrites(2);
             EXPECT_THROW(f.Write(2, "BBBB"), FileError);
             f.Write(1, "1..x");  // inside the file: room enough
             EXPECT_NO_THROW(f.Close());
         }
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldSignal);
         EXPECT_EQ(test::ReadBytes(path), "1..x");
     }
 }
