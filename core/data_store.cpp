@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <optional>
 #include <cstring>
 #include <span>
 #include <utility>
 
+#include "core/plain_dates.h"
 #include "core/program_state.h"
 #include "platform/runtime/ansi_text.h"
 #include "platform/runtime/dates.h"
@@ -57,47 +57,10 @@ bool SameBar(const QuoteRecord& stored, const QuoteRecord& next) {
     return prices && stored.BuyBalance == next.BuyBalance && stored.SellBalance == next.SellBalance;
 }
 
-constexpr std::size_t kDateOffset = 28;
+constexpr std::size_t kDateOffset = kRecordDateOffset;
 constexpr std::size_t kDateWidth = 8;
 
 std::string_view DateOf(std::string_view record) { return record.substr(kDateOffset, kDateWidth); }
-
-// A plain "dd/dd/dd" field's place in the date order as one number, or 0
-// for any other field.  An older bar's merge meets thousands of dates on its
-// way back, so the eight bytes are judged together.  Taken from the plain
-// pattern "00/00/00", a plain field's digits become 0 to 9 and its slashes 0,
-// which one addition over all eight bytes tells (a byte that carries has its
-// top bit set already).  Its bytes turned to run year, month, day, less the
-// year 60, wrap the years 00 to 59 above 60 to 99 as the rule orders them;
-// the 1 added keeps 0 for the fields that are not plain.
-constexpr std::uint64_t kPlainPattern = 0x30302F30302F3030;  // "00/00/00", first byte lowest
-constexpr std::uint64_t kPlainLimits = 0x76767F76767F7676;    // a digit over 9 or a slash over 0 reaches the top bit
-constexpr std::uint64_t kTopBits = 0x8080808080808080;
-constexpr std::uint64_t kYear60 = std::uint64_t{6} << 56;
-
-std::uint64_t FieldBytes(const char* field) {
-    std::uint64_t v = 0;  // byte i of the field at bits 8i
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&v, field, sizeof v);
-    } else {
-        for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(field[i]);
-    }
-    return v;
-}
-
-// Nonzero when the field, taken from the plain pattern, is not plain.
-std::uint64_t NotPlain(std::uint64_t fromPattern) { return ((fromPattern + kPlainLimits) | fromPattern) & kTopBits; }
-
-// The order of a plain field taken from the pattern, less 1.  Bytes from the
-// top: y1 y2 m1 m2 0 d1 d2 0.
-std::uint64_t OrderLessOne(std::uint64_t fromPattern) {
-    return std::rotr(__builtin_bswap64(fromPattern), 16) - kYear60;
-}
-
-std::uint64_t PlainDateOrder(const char* field) {
-    const std::uint64_t t = FieldBytes(field) ^ kPlainPattern;
-    return NotPlain(t) == 0 ? OrderLessOne(t) + 1 : 0;
-}
 
 // The newest record from N down to 2 for which `stops` holds, or 1 when none
 // does.  `scanned` gets the records read, from the one where the scan ended
@@ -114,10 +77,11 @@ std::uint64_t PlainDateOrder(const char* field) {
 // from one to the other, how many records back from the newer the scan is
 // likely to stop, or 0 when they do not tell; it is asked about the oldest
 // and newest of the records read so far, and after the first read about
-// `oldest`, record 2 as the caller read it, if any.
+// `oldest`, record 2 as the caller read it, if any.  The first read takes
+// the newest `firstRead` records.
 template <class Stops, class Passes, class Reach>
 std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned, Stops stops, Passes passes,
-                      Reach reach, const char* oldest = nullptr) {
+                      Reach reach, const char* oldest = nullptr, std::int64_t firstRead = 1) {
     std::string& buffer = Program().store.ScanBuffer;
     // The newest records may be in the buffer already, as the merge before
     // left them in a file held open since with nothing written through it
@@ -130,7 +94,7 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
         keptCount = n - kept.first + 1;
     kept = {};
     scanned = {};
-    std::int64_t block = 1;
+    std::int64_t block = std::clamp<std::int64_t>(firstRead, 1, std::max<std::int64_t>(n - 1, 1));
     std::int64_t high = n;
     while (high >= 2) {
         const std::int64_t low = keptCount > 0 ? high - keptCount + 1 : std::max<std::int64_t>(2, high - block + 1);
@@ -165,17 +129,18 @@ std::int64_t ScanBack(RecordFile& file, std::int64_t n, std::span<char>& scanned
         }
         high = low - 1;
         // Past the newest record the bar belongs further back.  A read costs
-        // the system about what comparing the dates of a thousand records
-        // does, and records read before the place are read for nothing: so
-        // the next read reaches as far back as the records known tell, and
-        // an eighth more; where they come short, twice as far as the last
-        // read.  Where nothing tells, the second read takes 64 records and
-        // each later one four times the last.
+        // the system about what comparing the dates of a few thousand
+        // records does, and records read before the place are read for nothing: so
+        // the next read reaches as far back as the records known tell, and a
+        // thirty-second more (a trading calendar fills a history's days
+        // evenly; a gap in it costs one read more); where they come short,
+        // twice as far as the last read.  Where nothing tells, the second
+        // read takes 64 records and each later one four times the last.
         const std::int64_t known = n - low + 1;
         const char* const newest = at + needed - kLen;
         const std::int64_t back =
             block == 1 ? (oldest != nullptr ? reach(oldest, newest, n - 1) : 0) : reach(at, newest, known);
-        const std::int64_t likely = back > known ? (back - known) * 9 / 8 + 64 : 0;
+        const std::int64_t likely = back > known ? (back - known) * 33 / 32 + 64 : 0;
         block = likely > 0 ? std::max(likely, 2 * block) : block == 1 ? 64 : 4 * block;
     }
     return 1;
@@ -192,36 +157,6 @@ std::int64_t RoughDay(const char* field) {
     auto two = [&](int i) { return (field[i] - '0') * 10 + (field[i + 1] - '0'); };
     const int year = two(6);
     return (year < 60 ? 2000 + year : 1900 + year) * std::int64_t{372} + two(0) * 31 + two(3);
-}
-
-// How many of the last of `count` records have plain dates later than the
-// plain order `key`, counted back from the last to the first that has not.
-std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_t key) {
-    const char* date = records + count * kLen + kDateOffset;
-    std::size_t passed = 0;
-    // Four at a time, with one branch for them, while all four pass: a later
-    // plain date is one whose order less one is not below the key.
-    while (count - passed >= 4) {
-        const char* const next = date - 4 * kLen;
-        const std::uint64_t t0 = FieldBytes(next) ^ kPlainPattern;
-        const std::uint64_t t1 = FieldBytes(next + kLen) ^ kPlainPattern;
-        const std::uint64_t t2 = FieldBytes(next + 2 * kLen) ^ kPlainPattern;
-        const std::uint64_t t3 = FieldBytes(next + 3 * kLen) ^ kPlainPattern;
-        const std::uint64_t stop = NotPlain(t0) | NotPlain(t1) | NotPlain(t2) | NotPlain(t3) |
-                                   static_cast<std::uint64_t>(OrderLessOne(t0) < key) |
-                                   static_cast<std::uint64_t>(OrderLessOne(t1) < key) |
-                                   static_cast<std::uint64_t>(OrderLessOne(t2) < key) |
-                                   static_cast<std::uint64_t>(OrderLessOne(t3) < key);
-        if (stop != 0) break;
-        passed += 4;
-        date = next;
-    }
-    while (passed < count) {
-        date -= kLen;
-        if (PlainDateOrder(date) <= key) break;  // 0, any other field, also stops here
-        ++passed;
-    }
-    return passed;
 }
 
 std::string_view ViewOf(std::span<const char> bytes) { return std::string_view(bytes.data(), bytes.size()); }
@@ -302,7 +237,13 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     // caller's "8/1/19" finds the "8/1/19  " stored for it before instead of
     // being stored again.
     const std::string date = bar.DateField();
-    const DateKey key = DateKeyOf(date);
+    // The rule's key, wanted only where a stored field is not plain, or for
+    // a replaced bar.
+    std::optional<DateKey> keyRead;
+    auto key = [&] {
+        if (!keyRead) keyRead = DateKeyOf(date);
+        return *keyRead;
+    };
 
     const std::uint64_t plainKey = PlainDateOrder(date.data());
     auto notLater = [&](std::string_view record) {
@@ -311,10 +252,10 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
             const std::uint64_t order = PlainDateOrder(field.data());
             if (order != 0) return order <= plainKey;
         }
-        return DateKeyOf(field) <= key;
+        return DateKeyOf(field) <= key();
     };
     auto laterPlain = [&](const char* records, std::size_t count) {
-        return plainKey != 0 ? LaterPlainDates(records, count, plainKey) : 0;
+        return plainKey != 0 ? plain_dates::LaterFewOrMany(records, count, plainKey) : 0;
     };
     // The records from one to the other, as many to a day as they hold, over
     // the days from the newer back to the new bar's.
@@ -327,7 +268,11 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     };
     std::span<char> scanned;
     const char* const oldest = oldestRead && n >= 3 ? front.data() + kLen : nullptr;
-    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain, reach, oldest);
+    // A bar not newer than the oldest, as a page's rows come newest first,
+    // has every record after its place: they are read at once, without the
+    // newest read alone first to tell how far back to go.
+    const bool atFront = oldest != nullptr && plainKey != 0 && PlainDateOrder(oldest + kDateOffset) >= plainKey;
+    std::int64_t p = ScanBack(file, n, scanned, notLater, laterPlain, reach, oldest, atFront ? n - 1 : 1);
     const std::string_view stopped = ViewOf(scanned.first(n >= 2 ? kLen : 0));
     if (n >= 2) s.QuoteBufB = QuoteRecord::Decode(stopped);
 
@@ -347,7 +292,7 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
             const DateKey before = DateKeyOf(DateOf(file.Read(p - 1)));
             return before.month == 8 && before.day == 12;
         };
-        const bool holiday = key == DateKey{119, 8, 13} && Program().selection.CurrentCode > std::string("0100") &&
+        const bool holiday = key() == DateKey{119, 8, 13} && Program().selection.CurrentCode > std::string("0100") &&
                              p >= 3 && dayBeforeIsAugust12();
         if (holiday) {
             file.WriteBlock(p - 1, ViewOf(scanned));  // p to N, down one

@@ -166,6 +166,7 @@ TEST_F(Store, AnOlderBarFarBackLandsWhereAWalkBackPutsIt) {
         const char* what;
         std::vector<std::string> stored;  // in file order
         std::vector<std::string> merged;
+        bool writtenAsTheyStand = false;  // else merged, in date order
     } cases[] = {
         {"daily", days({2001, 1, 4}, 3000, 1), {"06/01/01", "01/03/01", "09/09/05", "03/15/09", "12/30/99"}},
         {"daily far back, weekly near the end",
@@ -176,6 +177,11 @@ TEST_F(Store, AnOlderBarFarBackLandsWhereAWalkBackPutsIt) {
         {"a date that is not plain on the way",
          join({days({2010, 1, 4}, 1200, 1), {"8/1/13  "}, days({2013, 4, 22}, 600, 1)}),
          {"03/03/10", "06/30/13", "8/1/13", "12/31/09"}},
+        // Bars older than the oldest stored one, where an older record
+        // further on stops the walk back (as one written over another by
+        // hand leaves a file).
+        {"out of date order", join({days({2005, 1, 3}, 1000, 1), {"01/02/04"}, days({2008, 7, 22}, 500, 1)}),
+         {"06/01/04", "01/02/04", "12/31/03", "06/01/04"}, true},
     };
     auto datesOnDisk = [&] {  // read whole: a file of thousands of records
         const std::string bytes = Bytes();
@@ -191,9 +197,15 @@ TEST_F(Store, AnOlderBarFarBackLandsWhereAWalkBackPutsIt) {
         CreateDataFile(path_);
         {
             RecordFile f(path_, QuoteRecord::kLength);
-            for (const auto& d : c.stored) {
-                Program().store.QuoteBufB = Bar(d.c_str(), 10);
-                MergeQuoteRecord(f);
+            for (std::size_t i = 0; i < c.stored.size(); ++i) {
+                Program().store.QuoteBufB = Bar(c.stored[i].c_str(), 10);
+                if (c.writtenAsTheyStand) f.Write(static_cast<std::int64_t>(i) + 2, Program().store.QuoteBufB.Encode());
+                else MergeQuoteRecord(f);
+            }
+            if (c.writtenAsTheyStand) {
+                QuoteRecord header = QuoteRecord::Decode(f.Read(1));
+                header.RecordNo = static_cast<std::int16_t>(c.stored.size() + 1);
+                f.Write(1, header.Encode());
             }
         }
         std::vector<std::string> expected = datesOnDisk();
