@@ -13,15 +13,13 @@
 // - the move: the same bars put into a copy of the file by hand, their places
 //   known in advance, each one's later records read and written one record
 //   further and the bar written into the gap, with the file opened and closed
-//   as the import does it: the least a file of records in date order without
+//   as the import does it (through RecordFile, whose opening refuses what is
+//   not a regular file): the least a file of records in date order without
 //   an index pays for the merge;
 // - the copy: the resulting file copied in process, read whole and written
 //   over a copy, as the test kit does.
 // Prints one line of name=value pairs; `same` is 1 when the import's records
 // match the move's, `hash` fingerprints the import's file.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -104,10 +102,6 @@ void Check(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(what);
 }
 
-void PutAll(int fd, const char* bytes, std::int64_t size, std::int64_t at) {
-    Check(::pwrite(fd, bytes, static_cast<std::size_t>(size), at) == size, "move: write");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,23 +174,25 @@ int main(int argc, char** argv) {
         }
         const auto imported = Clock::now();
 
-        // The move.
-        int fd = held ? ::open(movePath.c_str(), O_RDWR) : -1;
+        // The move, through the file layer every stock data file is opened
+        // with, as the import's: the same checks on opening, then the bytes
+        // read and written straight through.
+        RecordFile moveFile;
+        if (held) moveFile.Open(movePath, QuoteRecord::kLength);
         std::int64_t count = static_cast<std::int64_t>(first);
         for (std::size_t m = 0; m < places.size(); ++m) {
-            if (!held) fd = ::open(movePath.c_str(), O_RDWR);
-            Check(fd >= 0, "move: open");
-            const std::int64_t at = (places[m] + 1) * kLen;
-            const std::int64_t later = (count - places[m]) * kLen;
+            if (!held) moveFile.Open(movePath, QuoteRecord::kLength);
+            const std::int64_t at = places[m] + 2;  // the bar's record
+            const std::int64_t later = count - places[m];
             if (later > 0) {
-                Check(::pread(fd, moveBuffer.data(), static_cast<std::size_t>(later), at) == later, "move: read");
-                PutAll(fd, moveBuffer.data(), later, at + kLen);
+                Check(moveFile.ReadInto(at, later, moveBuffer.data()) == later, "move: read");
+                moveFile.WriteBlock(at + 1, std::string_view(moveBuffer.data(), static_cast<std::size_t>(later * kLen)));
             }
-            PutAll(fd, encoded[m].data(), kLen, at);
+            moveFile.WriteBlock(at, encoded[m]);
             ++count;
-            if (!held) ::close(fd);
+            if (!held) moveFile.Close();
         }
-        if (held) ::close(fd);
+        if (held) moveFile.Close();
         const auto moved = Clock::now();
 
         // The copy.
