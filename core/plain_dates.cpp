@@ -57,20 +57,37 @@ RANVIK_WIDE std::size_t EightsAtOnce(const char* records, std::size_t count, std
     return passed;
 }
 
-bool EightsAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2");
-    return available;
-}
 #endif
+
+// Asked once: whether the processor and the system take 256-bit vectors.
+const bool kEightsRun = [] {
+#ifdef RANVIK_DATES_IN_EIGHTS
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}();
+bool eights = kEightsRun;
 
 }  // namespace
 
 std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_t key) {
     std::size_t passed = 0;
 #ifdef RANVIK_DATES_IN_EIGHTS
-    if (EightsAvailable()) passed = EightsAtOnce(records, count, key);
+    if (eights) passed = EightsAtOnce(records, count, key);
 #endif
     return passed + LaterInFours(records, count - passed, key);
+}
+
+bool DatesPathRuns(DatesPath path) { return path == DatesPath::Fours || kEightsRun; }
+
+DatesPath ChosenDatesPath() { return eights ? DatesPath::Eights : DatesPath::Fours; }
+
+bool ChooseDatesPath(DatesPath path) {
+    if (!DatesPathRuns(path)) return false;
+    eights = path == DatesPath::Eights;
+    return true;
 }
 
 }  // namespace ranvik

@@ -65,6 +65,16 @@ inline std::uint64_t PlainDateOrder(const char* field) {
 // (or whose date is not plain).
 std::size_t LaterPlainDates(const char* records, std::size_t count, std::uint64_t key);
 
+// The ways LaterPlainDates goes through a run: four records at a time on any
+// processor, eight at a time first where the build holds it and the
+// processor has AVX2.  The start-up takes the wider where it runs; only a
+// test chooses again, to check each way this machine runs.
+enum class DatesPath { Fours, Eights };
+bool DatesPathRuns(DatesPath path);
+DatesPath ChosenDatesPath();
+// False, and nothing changes, where the path does not run.
+bool ChooseDatesPath(DatesPath path);
+
 namespace plain_dates {
 
 // LaterPlainDates four at a time, with one branch for them, while all four

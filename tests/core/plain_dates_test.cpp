@@ -30,6 +30,23 @@ std::string Records(const std::vector<std::string>& dates) {
     return bytes;
 }
 
+// Each way of going through a run that this machine runs, chosen in turn for
+// as long as the object lives; the start-up's afterwards.
+class EachPath {
+public:
+    explicit EachPath(DatesPath path) : startUp_(ChosenDatesPath()), runs_(ChooseDatesPath(path)) {}
+    ~EachPath() { ChooseDatesPath(startUp_); }
+    EachPath(const EachPath&) = delete;
+    EachPath& operator=(const EachPath&) = delete;
+    bool Runs() const { return runs_; }
+
+private:
+    DatesPath startUp_;
+    bool runs_;
+};
+
+constexpr DatesPath kPaths[] = {DatesPath::Fours, DatesPath::Eights};
+
 // What a walk back one record at a time counts, by the rule's own order.
 std::size_t WalkBack(const std::vector<std::string>& dates, const std::string& key) {
     std::size_t passed = 0;
@@ -77,8 +94,13 @@ TEST(PlainDates, TheRecordsLaterThanADateAreCountedBackToTheFirstThatIsNot) {
                                         : FormatMmDdYy(AddDays({2010, 6, 16}, static_cast<std::int64_t>(i))));
                 ASSERT_EQ(WalkBack(dates, key), stopAt) << count << " " << stopAt << " " << stopper;
                 const std::string bytes = Records(dates);
-                EXPECT_EQ(LaterPlainDates(bytes.data(), count, PlainDateOrder(key.data())), stopAt)
-                    << "count " << count << ", stopped " << stopAt << " from the end by " << test::Hex(stopper);
+                for (const DatesPath path : kPaths) {
+                    EachPath chosen(path);
+                    if (!chosen.Runs()) continue;
+                    EXPECT_EQ(LaterPlainDates(bytes.data(), count, PlainDateOrder(key.data())), stopAt)
+                        << "count " << count << ", stopped " << stopAt << " from the end by "
+                        << test::Hex(stopper) << ", path " << static_cast<int>(path);
+                }
             }
         }
     }
@@ -97,9 +119,31 @@ TEST(PlainDates, AnyRunOfDatesIsCountedAsAWalkBackCountsIt) {
         for (std::size_t i = 0; i < count; ++i) dates.push_back(random() % 8 ? "03/03/03" : pick());
         if (!Plain(key)) continue;
         const std::string bytes = Records(dates);
-        ASSERT_EQ(LaterPlainDates(bytes.data(), count, PlainDateOrder(key.data())), WalkBack(dates, key))
-            << "key " << key << ", " << count << " records";
+        for (const DatesPath path : kPaths) {
+            EachPath chosen(path);
+            if (!chosen.Runs()) continue;
+            ASSERT_EQ(LaterPlainDates(bytes.data(), count, PlainDateOrder(key.data())), WalkBack(dates, key))
+                << "key " << key << ", " << count << " records, path " << static_cast<int>(path);
+        }
     }
+}
+
+// Four at a time runs everywhere; eight at a time where the build holds it
+// and the processor has AVX2 (here and in CI), and the start-up takes it
+// there.
+TEST(PlainDates, EachPathThisMachineRunsCanBeChosen) {
+    const DatesPath startUp = ChosenDatesPath();
+    EXPECT_EQ(startUp, DatesPathRuns(DatesPath::Eights) ? DatesPath::Eights : DatesPath::Fours);
+    EXPECT_TRUE(DatesPathRuns(DatesPath::Fours));
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    EXPECT_EQ(DatesPathRuns(DatesPath::Eights), __builtin_cpu_supports("avx2") != 0);
+#endif
+    for (const DatesPath path : kPaths) {
+        EachPath chosen(path);
+        EXPECT_EQ(ChosenDatesPath(), chosen.Runs() ? path : startUp);
+    }
+    EXPECT_EQ(ChosenDatesPath(), startUp);
 }
 
 }  // namespace
