@@ -14,11 +14,7 @@ using namespace plain_dates;
 #ifdef RANVIK_DATES_IN_EIGHTS
 #define RANVIK_WIDE __attribute__((target("avx2")))
 
-long long FieldAt(const char* first, std::size_t i) {
-    long long v = 0;
-    std::memcpy(&v, first + i * kLen, sizeof v);
-    return v;
-}
+long long FieldAt(const char* first, std::size_t i) { return static_cast<long long>(FieldBytes(first + i * kLen)); }
 
 RANVIK_WIDE __m256i Every(std::uint64_t v) { return _mm256_set1_epi64x(static_cast<long long>(v)); }
 
