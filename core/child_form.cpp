@@ -27,6 +27,9 @@ QMdiSubWindow* ChildForm::Frame() const { return qobject_cast<QMdiSubWindow*>(pa
 void ChildForm::BringToFront() {
     QMdiSubWindow* frame = Frame();
     if (frame == nullptr) return;
+    // A minimized window is not brought forward by raising its icon: a load
+    // into it would go on unseen.
+    if (frame->isMinimized()) frame->showNormal();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
     frame->raise();
 }

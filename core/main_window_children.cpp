@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/child_form.h"
 #include "core/program_state.h"
@@ -18,6 +19,13 @@ namespace ranvik {
 
 using namespace main_window_internal;
 
+namespace {
+
+// Set on a frame that opened maximized once it has been a normal window.
+constexpr const char* kHadNormalSize = "ranvikHadNormalSize";
+
+}  // namespace
+
 // ---------------------------------------------------------------- child windows
 
 void MDIForm1::ShowChild(ChildForm* child) {
@@ -26,6 +34,19 @@ void MDIForm1::ShowChild(ChildForm* child) {
     frame->installEventFilter(this);
     child->Load();
     if (child->OpensMaximized()) {
+        // The area restores a maximized window to the size it had before,
+        // which for a frame never shown as a normal window is its least
+        // size: a thumbnail no chart can be read in.  Its first restore
+        // gives it the area's size instead, whichever way it comes (the
+        // caption's button, its menu, a minimize and restore, a tab).
+        connect(frame, &QMdiSubWindow::windowStateChanged, this,
+                [this, frame](Qt::WindowStates before, Qt::WindowStates now) {
+                    if (frame->property(kHadNormalSize).toBool()) return;
+                    if (now & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+                    if (!(before & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
+                    frame->setProperty(kHadNormalSize, true);
+                    frame->setGeometry(mdiArea_->viewport()->rect());
+                });
         frame->showMaximized();
     } else {
         frame->show();
@@ -34,21 +55,36 @@ void MDIForm1::ShowChild(ChildForm* child) {
 }
 
 void MDIForm1::ChildStateChanged(QMdiSubWindow* frame, Qt::WindowStates before) {
-    if (!before.testFlag(Qt::WindowMaximized)) return;
-    // The area restores a maximized window when another one is maximized
-    // (the results window, a second chart window).  A window that opened
-    // maximized never had a size of its own and would sit behind as a small
-    // window in the corner: it keeps the area's size instead.  A window the
-    // user restores is the only maximized one and keeps its own size.
+    const bool wasMaximized = before.testFlag(Qt::WindowMaximized);
+    if (!wasMaximized && !before.testFlag(Qt::WindowMinimized)) return;
+    // The frame takes its restored size only after this event, so the
+    // checks run once it has.
     QPointer<QMdiSubWindow> restored = frame;
-    QTimer::singleShot(0, this, [this, restored] {
+    QTimer::singleShot(0, this, [this, restored, wasMaximized] {
         if (restored == nullptr || restored->isMaximized() || restored->isMinimized()) return;
-        for (QMdiSubWindow* other : mdiArea_->subWindowList()) {
-            if (other != restored && other->isMaximized()) {
-                restored->setGeometry(mdiArea_->viewport()->rect());
-                return;
+        const QRect area = mdiArea_->viewport()->rect();
+        // The area restores a maximized window when another one is
+        // maximized (the results window, a second chart window).  A window
+        // that opened maximized would sit behind as a window of its own
+        // size in the corner: it keeps the area's size instead.  A window
+        // the user restores is the only maximized one and keeps its size.
+        if (wasMaximized) {
+            for (QMdiSubWindow* other : mdiArea_->subWindowList()) {
+                if (other != restored && other->isMaximized()) {
+                    restored->setGeometry(area);
+                    return;
+                }
             }
         }
+        // The size it is restored to was the area's when it was last a
+        // normal window; the main window may have shrunk since.
+        if (area.isEmpty() || area.contains(restored->geometry())) return;
+        QRect inside(restored->geometry().topLeft(), restored->size().boundedTo(area.size()));
+        inside.moveRight(std::min(inside.right(), area.right()));
+        inside.moveBottom(std::min(inside.bottom(), area.bottom()));
+        inside.moveLeft(std::max(inside.left(), area.left()));
+        inside.moveTop(std::max(inside.top(), area.top()));
+        restored->setGeometry(inside);
     });
 }
 

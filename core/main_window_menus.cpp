@@ -107,6 +107,9 @@ void MDIForm1::mnu会社Item_Click(int index) {
             return;
         }
         if (!Makers().companyWindow) return;
+        // The window opens for the stock selected now, name and all.
+        auto& selection = Program().selection;
+        if (selection.CurrentName.empty()) selection.CurrentName = selection.SelectedRowName;
         SetToolbarButtonEnabled("窓ＬＲ", true);
         SetToolbarButtonEnabled("窓ＵＤ", true);
         ChildForm* company = Makers().companyWindow();

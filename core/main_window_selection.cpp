@@ -104,6 +104,7 @@ void MDIForm1::SelectMyFileRow() {
     selection.CurrentUnitText = UnitTextOf(grid.TextMatrix(r, 3));
     SelectedFileRow = r;
     selection.CurrentName = Trim(grid.TextMatrix(r, 1));
+    selection.SelectedRowName = selection.CurrentName;
     ActiveGrid = MSFGrid1;
     PublishMarket(grid.TextMatrix(r, 2));
     LastSelectedGrid = 1;
@@ -133,6 +134,7 @@ void MDIForm1::SelectListRow() {
     selection.CurrentCode = code;
     selection.CurrentUnitText = UnitTextOf(grid.TextMatrix(r, 3));
     selection.CurrentName = Trim(grid.TextMatrix(r, 1));
+    selection.SelectedRowName = selection.CurrentName;
     PublishMarket(grid.TextMatrix(r, 2));
     LastSelectedGrid = 2;
 

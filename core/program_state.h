@@ -46,6 +46,10 @@ struct StoreState {
 struct SelectionState {
     std::string CurrentCode;      // 4 characters
     std::string CurrentName;
+    // The name the last selection gave CurrentName.  A closed results
+    // window clears CurrentName; the next one opened for the same
+    // selection takes the name back from here.
+    std::string SelectedRowName;
     std::string CurrentMarket;    // "." and the market letter
     std::string CurrentSection;   // section digit
     std::string CurrentUnitText;  // "(" & unit & "株)"

@@ -119,8 +119,12 @@ void Form3::BuildControls() {
     HScroll1->setPageStep(365);
 
     // Inside the price pane, placed in its scale.
+    // The crosshair's price tag stands just right of the pointer: a caption
+    // only, every move and click over it belongs to the chart beneath, or
+    // the crosshair would stall under its own tag.
     Label14 = NewLabel(Picture1, "Label14");
     SetForeColor(Label14, RGB(255, 0, 255));
+    Label14->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label14->hide();
     Picture4 = NewPane(Picture1, "Picture4");
     Picture4->setToolTip("拡大/縮小できます");

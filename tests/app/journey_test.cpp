@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "company/form7.h"
 #include "core/toolbar.h"
 #include "tests/app/journey_fixture.h"
 
@@ -167,6 +168,48 @@ TEST_F(JourneyTest, TheResultsWindowFromEachWayInAndPrinting) {
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(ChangedFiles(), std::vector<std::string>{});
     EXPECT_EQ(NewFiles(), std::vector<std::string>{});
+}
+
+// The toolbar's results button after a results window was closed: the
+// next window is for the stock selected now, named as the first one was;
+// with no stock selected, nothing is fetched.
+TEST_F(JourneyTest, TheResultsButtonOpensTheSelectedStockAgainAfterAResultsWindowWasClosed) {
+    MDIForm1& main = StartProgram();
+    int requests = 0;
+    const CompanyPageRequest offline = InstallCompanyPageRequest([&requests](const std::string&, const PageStateHandler& state) {
+        ++requests;
+        state(11);
+        return PageReply{false, "<h1>offline</h1>"};
+    });
+    // Nothing selected yet: the code check refuses, no page is asked for.
+    Click(main.Toolbar1->Button("業績グラフ"));
+    EXPECT_EQ(requests, 0);
+    ASSERT_EQ(Messages().size(), 1u);
+    if (ChildForm* company = Program().windows.CompanyInfoWindow) {
+        ClickCaptionClose(*company->Frame());
+        Settle();
+    }
+
+    DoubleClickFile("8306d.KDT");
+    ASSERT_GT(Ink(W(1).Picture1), 1000);
+    std::string firstTitle;
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        requests = 0;
+        Click(main.Toolbar1->Button("業績グラフ"));
+        auto* company = dynamic_cast<Form7*>(Program().windows.CompanyInfoWindow);
+        ASSERT_NE(company, nullptr);
+        EXPECT_GT(requests, 0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"700, インターネットのアクセスに失敗しました\r\nモデムの電源などを確認して下さい"});
+        const std::string title = company->Label17->text().toStdString();
+        EXPECT_NE(title.find("8306"), std::string::npos) << title;  // the test file's stock is named by its code
+        if (press == 1) firstTitle = title;
+        EXPECT_EQ(title, firstTitle);
+        ClickCaptionClose(*company->Frame());
+        Settle();
+        ASSERT_EQ(Program().windows.CompanyInfoWindow, nullptr);
+    }
+    InstallCompanyPageRequest(offline);
 }
 
 // An overlay turned on and off from the menu leaves the quick bar's second
