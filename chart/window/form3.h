@@ -427,6 +427,9 @@ private:
     // Label20 as wide as its caption, whoever set it, as the chart set-up
     // sizes it: the chart kinds' period captions outgrow the design width.
     void FitInformationLabel();
+    // The title strip's text, the label as wide as the text: the caption
+    // is read whole, as the chart drawing leaves it.
+    void SetTitleStrip(const QString& text);
     void PaneMouseMove(QObject* watched, QEvent* event);
     // True when the point (the window's own pixels) lies on no control.
     bool OverBackground(QPointF at) const;

@@ -219,7 +219,7 @@ void Form3::ShowNoData() {
     for (QLabel* label : {Label10, Label14, Label20, Label21}) label->hide();
     // The captions name the stock asked for, as a drawn chart's would, and
     // no longer the period and overlays of a chart that is gone.
-    Label1->setText(QString::fromStdString(f.StockTitle + f.StockUnitText));
+    SetTitleStrip(QString::fromStdString(f.StockTitle + f.StockUnitText));
     SetWindowCaption("");
     // The frame keeps its last caption when the window's turns empty.
     if (Frame() != nullptr) Frame()->setWindowTitle(QString());

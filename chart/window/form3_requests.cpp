@@ -64,7 +64,7 @@ void Form3::SelectListStockFile() {
     Label21->hide();
     Label10->hide();
     f.StockTitle = Program().selection.CurrentName + " ";
-    Label1->setText(QString::fromStdString(f.StockTitle + f.StockUnitText));
+    SetTitleStrip(QString::fromStdString(f.StockTitle + f.StockUnitText));
     SetForeColor(Label1, RGB(0, 120, 255));
     StartBlink();
     f.StockSource = 1;
@@ -120,7 +120,7 @@ void Form3::SelectListStockForWeb() {
     Program().collection.WebDataFetched = 0;
     f.StockSource = 2;
     f.StockTitle = Program().selection.MarketLabelText + Program().selection.CurrentName + " ";
-    Label1->setText(QString::fromStdString(f.StockTitle + f.StockUnitText));
+    SetTitleStrip(QString::fromStdString(f.StockTitle + f.StockUnitText));
     // The same stock again: the chart shown already answers the request.
     if (Label12->text().toStdString() != f.StockTitle + f.StockUnitText || f.StockCode != f.ShownCode) return;
     StopBlink();

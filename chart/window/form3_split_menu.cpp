@@ -1,6 +1,6 @@
 // The chart menu's split correction item: the correction switched on or off
-// for this window, with the whole file's extremes taken again; the width of
-// the information label that shows the extremes.
+// for this window, with the whole file's extremes taken again; the widths of
+// the title strip and of the information label that shows the extremes.
 #include <algorithm>
 
 #include <QLabel>
@@ -18,6 +18,11 @@ namespace ranvik {
 
 void Form3::FitInformationLabel() {
     if (Label20->width() != Label20->sizeHint().width()) Label20->adjustSize();
+}
+
+void Form3::SetTitleStrip(const QString& text) {
+    Label1->setText(text);
+    Label1->adjustSize();
 }
 
 void Form3::mnuHosei_Click() {

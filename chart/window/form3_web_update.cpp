@@ -88,7 +88,7 @@ void Form3::Inet1_StateChanged(int state) {
     case 11: text = "データ読込み失敗"; break;
     default: break;
     }
-    if (text != nullptr) Label1->setText(QString::fromUtf8(text));
+    if (text != nullptr) SetTitleStrip(QString::fromUtf8(text));
     f.StatusColorNo = static_cast<std::int16_t>(f.StatusColorNo % 15 + 1);
     SetForeColor(Label1, QBColor(f.StatusColorNo));
 }
@@ -153,7 +153,7 @@ void Form3::UpdateFromWeb() {
 
 void Form3::ShowTitleAndWebPrice() {
     const auto& f = fields_;
-    Label1->setText(QString::fromStdString(f.StockTitle + f.StockUnitText));
+    SetTitleStrip(QString::fromStdString(f.StockTitle + f.StockUnitText));
     Label1->adjustSize();
     if (f.WebPriceText.empty()) return;
     const QLabel* before = Item("mnuFuncExItem", 1).Checked() ? Label21 : Label1;

@@ -63,6 +63,22 @@ TEST_F(LoadRequests, ADataFileIsPendingOnAPressAndDrawnOnADoubleClick) {
 
 // The file on screen asked for again: shown at once, nothing drawn, its row
 // in the "shown" colour of the immediate-display toggle.
+// A stock chosen after a shorter one is named whole in the title strip
+// while it is pending, ")" of its unit included, not cut at the strip's
+// width from the chart before.
+TEST_F(LoadRequests, ThePendingTitleIsShownWhole) {
+    StartWindow();
+    RecordingForm3& w = *Window(1);
+    RequestFile("1301d.KDT", "d");
+    ASSERT_EQ(F().ChartShown, 1);
+    for (const char* code : {"4", "5"}) {
+        Publish("6501", "(日) ソニーグループ・ホールディングス", "東1", "(100株)");
+        Send(code, "s");
+        EXPECT_EQ(w.Label1->text().toStdString(), F().StockTitle + F().StockUnitText) << code;
+        EXPECT_GE(w.Label1->width(), w.Label1->sizeHint().width()) << code;
+    }
+}
+
 TEST_F(LoadRequests, TheSameFileAgainIsShownWithoutADraw) {
     MDIForm1& main = StartWindow();
     RecordingForm3& w = *Window(1);
