@@ -180,6 +180,9 @@ public:
     // Shows a child window in the multiple-document area: it is loaded
     // first, then shown (maximized when it opens so).
     void ShowChild(ChildForm* child);
+    // An arrangement is about to give the frame a size of its own: its next
+    // restore from maximized needs none from the area.
+    static void MarkPlaced(QMdiSubWindow* frame);
     ChildForm* ActiveChild() const;
     QMdiArea* MdiArea() const { return mdiArea_; }
 

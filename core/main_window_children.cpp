@@ -54,6 +54,8 @@ void MDIForm1::ShowChild(ChildForm* child) {
     mdiArea_->setActiveSubWindow(frame);
 }
 
+void MDIForm1::MarkPlaced(QMdiSubWindow* frame) { frame->setProperty(kHadNormalSize, true); }
+
 void MDIForm1::ChildStateChanged(QMdiSubWindow* frame, Qt::WindowStates before) {
     const bool wasMaximized = before.testFlag(Qt::WindowMaximized);
     if (!wasMaximized && !before.testFlag(Qt::WindowMinimized)) return;

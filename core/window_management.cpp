@@ -46,7 +46,10 @@ void Tile(QMdiArea* area, bool stacked) {
     const int n = static_cast<int>(frames.size());
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* f = frames[i];
-        if (f->isMaximized()) f->showNormal();
+        if (f->isMaximized()) {
+            MDIForm1::MarkPlaced(f);
+            f->showNormal();
+        }
         if (stacked) {
             const int top = r.height() * i / n;
             f->setGeometry(0, top, r.width(), r.height() * (i + 1) / n - top);
@@ -75,7 +78,10 @@ void Cascade(QMdiArea* area) {
     const int n = static_cast<int>(frames.size());
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow* f = frames[i];
-        if (f->isMaximized()) f->showNormal();
+        if (f->isMaximized()) {
+            MDIForm1::MarkPlaced(f);
+            f->showNormal();
+        }
         const QSize least = f->minimumSizeHint().expandedTo(f->minimumSize());
         const int width = std::max(r.width() - step * (n - 1), least.width());
         const int height = std::max(r.height() - step * (n - 1), least.height());
