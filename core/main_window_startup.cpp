@@ -217,14 +217,27 @@ void MDIForm1::MDIForm_Unload() {
     if (loaded_) {
         // 1. Only keys the file has are rewritten; none is added.
         if (FileExistsIn(std::string(kSettingsFileName), app.AppDir) == 1) {
-            WriteIniValue("WindowState=", std::to_string(WindowStateNumber()));
-            WriteIniValue("mnuColorItem=", std::to_string(Program().commands.BackColorIndex));
+            // A program folder or a settings file the user may not write
+            // loses every change made in this run: the user is told once,
+            // whatever the number of keys refused, and the program ends as
+            // it would have.
+            bool refused = false;
+            auto write = [&refused](std::string_view key, const std::string& value) {
+                if (WriteIniValue(key, value) == IniWriteResult::Failed) refused = true;
+            };
+            write("WindowState=", std::to_string(WindowStateNumber()));
+            write("mnuColorItem=", std::to_string(Program().commands.BackColorIndex));
             for (const SettingKey& key : PanelSettingKeys()) {
-                WriteIniValue(key.key, S(PanelBox(BoxNumber(key.box))->text()));
+                write(key.key, S(PanelBox(BoxNumber(key.box))->text()));
             }
             const char* flagKeys[] = {"FixAMT=", "PrinterDate=", "mnuChartExplain=", "CrossKabuka="};
             for (int i = 0; i < 4; ++i) {
-                WriteIniValue(flagKeys[i], Item("mnuFuncExItem", 2 + i).Checked() ? "1" : "0");
+                write(flagKeys[i], Item("mnuFuncExItem", 2 + i).Checked() ? "1" : "0");
+            }
+            if (refused) {
+                ShowMessage("設定ファイル " + std::string(kSettingsFileName) + " に書き込めませんでした。" + "\n" +
+                                "変更した設定は保存されていません",
+                            kProgramName, MessageIcon::Exclamation);
             }
         }
         // 2. Saved pages stay while the debug item reads them instead of

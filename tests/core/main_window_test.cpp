@@ -318,6 +318,7 @@ TEST_F(MainWindowTest, ShutDownRewritesTheSettingsKeysThatAreThere) {
         "Version=4.4.5\r\nWindowState='0  '\r\nmnuColorItem='3  '\r\nFixAMT='1  '\r\nPrinterDate='0  '\r\n"
         "mnuChartExplain='0  '\r\nCrossKabuka='1  '\r\nIdoSampleD1='8  '\r\nIdoSampleD2='30 '\r\n";
     EXPECT_EQ(written, expected);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     ASSERT_FALSE(help->calls.empty());
     EXPECT_EQ(help->calls.back(), (HelpCall{"close", dir.Path() + "RanvikCManual.chm", ""}));
 }
@@ -327,6 +328,52 @@ TEST_F(MainWindowTest, ShutDownWithoutSettingsFileWritesNone) {
     MDIForm1& form = Start();
     form.close();
     EXPECT_FALSE(FileExists(dir.File("Ranvikchart.ini")));
+}
+
+// A settings file the user may not write, or one in a program folder that
+// is not the user's: the changes of this run cannot be kept, and the
+// shut-down says so once, naming the file, then ends as always.
+TEST_F(MainWindowTest, ShutDownTellsOnceThatASettingsFileTheUserMayNotWriteKeptNothing) {
+    for (const auto& c : test::kUnwritablePlaces) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder folder;
+        SetProgramFolder(folder.Path());
+        ResetProgramState();
+        messages->shown.clear();
+        help->calls.clear();
+        test::WriteDeliveredLists(folder.Path());
+        const std::string ini = folder.File("Ranvikchart.ini");
+        WriteLines(ini, SettingsLines("4.4.5", "7"));
+        const std::string before = test::ReadBytes(ini);
+        ASSERT_EQ(::chmod(ini.c_str(), c.table), 0);
+        test::FolderMode mode(folder.Path(), c.folder);
+        {
+            test::OrdinaryUser user;
+            ASSERT_TRUE(user.Held());
+            ASSERT_FALSE(test::MayWrite(ini) && test::MayWrite(folder.Path())) << "the fixture's modes";
+            MDIForm1 main;
+            ASSERT_TRUE(main.MDIForm_Load());
+            EXPECT_EQ(main.PanelBox(20)->text().toStdString(), "7");
+            // Several keys changed: still one message.
+            main.PanelBox(20)->setText("8");
+            main.PanelBox(21)->setText("30");
+            Program().commands.BackColorIndex = 3;
+            const auto listing = ListFolder(folder.Path(), "*");
+            QSignalSpy ended(&main, &MDIForm1::Ended);
+            main.close();
+            EXPECT_EQ(ended.count(), 1);
+            EXPECT_EQ(ListFolder(folder.Path(), "*"), listing) << "no temporary file";
+        }
+        EXPECT_EQ(test::ReadBytes(ini), before);
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->shown[0].text,
+                  "設定ファイル Ranvikchart.ini に書き込めませんでした。\n変更した設定は保存されていません");
+        EXPECT_EQ(messages->shown[0].title, "Ranvikチャート");
+        EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
+        // The rest of the shut-down went on.
+        ASSERT_FALSE(help->calls.empty());
+        EXPECT_EQ(help->calls.back(), (HelpCall{"close", folder.Path() + "RanvikCManual.chm", ""}));
+    }
 }
 
 TEST_F(MainWindowTest, ShutDownDeletesThePageFilesUnlessTheDebugItemIsChecked) {
