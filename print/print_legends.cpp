@@ -136,14 +136,16 @@ std::string DateText() {
 }
 
 // The x of the version-and-date lines.  Their place was chosen for a
-// narrower font than ours: on the papers where the wider line would run past
-// the page's right edge, it is moved left by what it overflows (the trailing
-// blanks print nothing and may run over); where it fits it keeps its place.
+// narrower font than ours: on the papers where the wider line would come
+// nearer the page's right edge than the printer can print, both lines are
+// moved left together by what the wider one overflows, so that they still
+// start one below the other (the trailing blanks print nothing and may run
+// over); where they fit they keep their place.  A line too wide for the
+// paper starts at the left margin, its date with it.
 double FooterX(const Surface& page, double place, std::initializer_list<std::string_view> lines) {
     double widest = 0;
     for (std::string_view line : lines) widest = std::max(widest, page.TextWidth(TrimRight(line)));
-    const double right = page.ScaleLeft() + page.ScaleWidth();
-    return std::max(page.ScaleLeft(), std::min(place, right - widest));
+    return std::max(page.TextRoomLeft(), std::min(place, page.TextRoomRight() - widest));
 }
 
 }  // namespace

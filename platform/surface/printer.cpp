@@ -99,7 +99,10 @@ std::string SystemPrinter::DeviceName() const {
 
 // ---------------------------------------------------------------- recording
 
-RecordingPrinter::RecordingPrinter(std::string name) : name_(std::move(name)) { Fit(); }
+RecordingPrinter::RecordingPrinter(std::string name) : name_(std::move(name)) {
+    page_.SetTextMargin(kPaperTextMarginTwips);
+    Fit();
+}
 
 void RecordingPrinter::Fit() {
     const PaperTwips paper = PaperOf(paperSize_, orientation_);

@@ -77,7 +77,8 @@ private:
 };
 
 // The printer of the tests: a recording surface of the paper's size that logs
-// every setting in order and refuses the ones a test names.
+// every setting in order and refuses the ones a test names.  Its page keeps
+// texts off the paper's edges as a real printer's does.
 class RecordingPrinter : public Printer {
 public:
     explicit RecordingPrinter(std::string name = "Recording printer");

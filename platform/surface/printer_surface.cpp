@@ -128,12 +128,14 @@ PrinterSurface::PrinterSurface() {
     } else {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
+    SetTextMargin(kPaperTextMarginTwips);
     ApplySettings();
 }
 
 PrinterSurface::PrinterSurface(std::string pdfPath) : pdfPath_(std::move(pdfPath)) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
+    SetTextMargin(kPaperTextMarginTwips);
     ApplySettings();
 }
 
@@ -218,6 +220,18 @@ double PrinterSurface::OuterWidthTwips() const {
 }
 double PrinterSurface::OuterHeightTwips() const {
     return printer_->pageLayout().fullRect(QPageLayout::Millimeter).height() * kTwipsPerMm;
+}
+
+// A PDF's page is the paper's size in whole points (A4 is 595 by 842 points,
+// not 595.28 by 841.89), so its edges may lie a fraction of a point inside
+// the paper's: then the inset is less than nothing.
+PrinterSurface::EdgeInsets PrinterSurface::InnerInsetsTwips() const {
+    const QPageLayout layout = printer_->pageLayout();
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size() * kTwipsPerMm;
+    if (PrintsToPdf()) paper = QSizeF(layout.fullRectPoints().size()) * 20;
+    return {paint.left() * kTwipsPerMm, paint.top() * kTwipsPerMm, paper.width() - paint.right() * kTwipsPerMm,
+            paper.height() - paint.bottom() * kTwipsPerMm};
 }
 
 QRectF PrinterSurface::DeviceBounds() const {

@@ -11,6 +11,11 @@
 // Height are the paper's size in twips; the scale spans the printable area.
 // The page is not cut to any pane: drawers keep their lines inside the panes
 // themselves.  Exclusive-or has no meaning on paper and draws as copy.
+//
+// Printers leave a border of about 4 to 6 mm unprinted at each edge of the
+// paper, which would cut a text placed nearer the edge than that: the page
+// keeps every text kPaperTextMarginTwips inside the paper's edges (see
+// Surface::SetTextMargin), the printer's own border counted in.
 #include <QPrinter>
 #include <memory>
 #include <string>
@@ -18,6 +23,9 @@
 #include "platform/surface/painter_surface.h"
 
 namespace ranvik {
+
+// 5 mm.
+inline constexpr double kPaperTextMarginTwips = 5 * 1440 / 25.4;
 
 class PrinterSurface : public PainterSurface {
 public:
@@ -62,6 +70,7 @@ protected:
     double InnerHeightTwips() const override;
     double OuterWidthTwips() const override;
     double OuterHeightTwips() const override;
+    EdgeInsets InnerInsetsTwips() const override;
     QPainter* ActivePainter() override;
     double DevicePerTwip() const override { return printer_->resolution() / 1440.0; }
     double PenUnit() const override { return 1; }

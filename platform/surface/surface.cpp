@@ -1,5 +1,6 @@
 #include "platform/surface/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -175,13 +176,70 @@ void Surface::SetBackColor(Color color) {
 
 void Surface::Print(std::string_view text, PrintEnd end) {
     const bool newLine = end == PrintEnd::NewLine;
-    DrawText(text, currentX_, currentY_, newLine);
+    double x = currentX_;
+    double y = currentY_;
+    if (textMarginTwips_ > 0) KeepTextInRoom(text, x, y);
+    DrawText(text, x, y, newLine);
+    // From where the text went, so that the lines of a block moved in stay
+    // one below the other.
     if (newLine) {
         currentX_ = ScaleLeft();
-        currentY_ += TextHeight(text);
+        currentY_ = y + TextHeight(text);
     } else {
-        currentX_ += TextWidth(text);
+        currentX_ = x + TextWidth(text);
+        currentY_ = y;
     }
+}
+
+namespace {
+// The room's two ends on one axis, in twips of the inner area.
+struct Span {
+    double from = 0, to = 0;
+};
+Span RoomOf(double inner, double margin, double insetBefore, double insetAfter) {
+    return {std::max(0.0, margin - insetBefore), inner - std::max(0.0, margin - insetAfter)};
+}
+// How far a box from `from` to `to` must move to lie in the room; the
+// beginning wins when it cannot.
+double MoveInto(double from, double to, Span room) {
+    double move = 0;
+    if (to > room.to) move = room.to - to;
+    if (from + move < room.from) move = room.from - from;
+    return move;
+}
+}  // namespace
+
+void Surface::KeepTextInRoom(std::string_view text, double& x, double& y) const {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const std::size_t last = text.find_last_not_of(' ');
+    const TextExtent ink = MeasureText(text.substr(first, last - first + 1));
+    const double lead = first == 0 ? 0 : MeasureText(text.substr(0, first)).width;
+    // The text's box: its advance across, and down the whole reach of the
+    // font, which is what a reader of the page takes for the text's box.
+    const double left = ToTwipsX(x) + lead;
+    const double right = left + ink.width;
+    const double top = ToTwipsY(y) - ink.above;
+    const double bottom = ToTwipsY(y) + ink.height + ink.below;
+    const double width = InnerWidthTwips();
+    const double height = InnerHeightTwips();
+    if (!std::isfinite(left) || !std::isfinite(top)) return;
+    if (right <= 0 || left >= width || bottom <= 0 || top >= height) return;
+    const EdgeInsets inset = InnerInsetsTwips();
+    const double dx = MoveInto(left, right, RoomOf(width, textMarginTwips_, inset.left, inset.right));
+    const double dy = MoveInto(top, bottom, RoomOf(height, textMarginTwips_, inset.top, inset.bottom));
+    if (dx != 0) x = FromTwipsX(ToTwipsX(x) + dx);
+    if (dy != 0) y = FromTwipsY(ToTwipsY(y) + dy);
+}
+
+double Surface::TextRoomLeft() const {
+    const EdgeInsets inset = InnerInsetsTwips();
+    return FromTwipsX(RoomOf(InnerWidthTwips(), textMarginTwips_, inset.left, inset.right).from);
+}
+
+double Surface::TextRoomRight() const {
+    const EdgeInsets inset = InnerInsetsTwips();
+    return FromTwipsX(RoomOf(InnerWidthTwips(), textMarginTwips_, inset.left, inset.right).to);
 }
 
 void Surface::PrintNumber(double value, PrintEnd end) { Print(Str(value) + " ", end); }

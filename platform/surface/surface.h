@@ -40,10 +40,14 @@ struct SurfaceState {
     friend bool operator==(const SurfaceState&, const SurfaceState&) = default;
 };
 
-// Size of a text in twips.
+// Size of a text in twips: its advance and the height of its line.  The
+// font's ascent and descent may reach beyond that line, above its top and
+// below its bottom, by `above` and `below`.
 struct TextExtent {
     double width = 0;
     double height = 0;
+    double above = 0;
+    double below = 0;
 };
 
 class Surface {
@@ -127,6 +131,22 @@ public:
     double TextWidth(std::string_view text) const;
     double TextHeight(std::string_view text = {}) const;
 
+    // Paper has edges a printer cannot print on.  With a text margin set, a
+    // text that would come nearer than the margin to an edge of the paper is
+    // moved in just far enough, and the current position moves with it; a
+    // text too wide for the room left starts at the left margin, one too
+    // tall at the top margin.  Blanks at either end print nothing and are
+    // not counted; a text wholly off the surface stays where it is put.  The
+    // margin is measured from the paper's edges, so a printer's own border
+    // counts towards it.  0, the default, leaves every text where it is put.
+    void SetTextMargin(double twips) { textMarginTwips_ = twips > 0 ? twips : 0; }
+    double TextMargin() const { return textMarginTwips_; }
+    // The left and right edges of that room in the scale in force: where a
+    // text must start and end to keep the margin (the inner area's edges
+    // without one).
+    double TextRoomLeft() const;
+    double TextRoomRight() const;
+
     // State.
     const SurfaceState& State() const { return state_; }
     Color ForeColor() const { return state_.ForeColor; }
@@ -168,6 +188,11 @@ protected:
     virtual double InnerHeightTwips() const = 0;
     virtual double OuterWidthTwips() const { return InnerWidthTwips(); }
     virtual double OuterHeightTwips() const { return InnerHeightTwips(); }
+    // How far the inner area lies inside each edge of the paper, in twips.
+    struct EdgeInsets {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    virtual EdgeInsets InnerInsetsTwips() const { return {}; }
 
     // What each call becomes, in user coordinates of the scale in force; the
     // state in force is State().
@@ -186,6 +211,8 @@ protected:
 
 private:
     void ResolveScale();
+    // Where a text printed at (x, y) goes to keep the text margin.
+    void KeepTextInRoom(std::string_view text, double& x, double& y) const;
     double ScaleFactorX() const;  // twips per user unit
     double ScaleFactorY() const;
 
@@ -193,6 +220,7 @@ private:
     std::function<void()> clearedHook_;
     double currentX_ = 0;
     double currentY_ = 0;
+    double textMarginTwips_ = 0;
     bool userScale_ = false;
     double left_ = 0;
     double top_ = 0;

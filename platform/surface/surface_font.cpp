@@ -89,7 +89,10 @@ const SurfaceFont& SurfaceFontCache::Get(const SurfaceState& state, double dpi) 
 TextExtent SurfaceFontCache::Measure(const SurfaceState& state, double dpi, std::string_view text) const {
     const SurfaceFont& font = Get(state, dpi);
     const double twipsPerPixel = 1440.0 / dpi;
-    return {font.Advance(text) * twipsPerPixel, font.PixelSize() * twipsPerPixel};
+    const double above = std::max(0.0, font.Ascent() - font.Baseline());
+    const double below = std::max(0.0, font.Baseline() + font.Descent() - font.PixelSize());
+    return {font.Advance(text) * twipsPerPixel, font.PixelSize() * twipsPerPixel, above * twipsPerPixel,
+            below * twipsPerPixel};
 }
 
 }  // namespace ranvik

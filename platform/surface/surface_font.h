@@ -31,6 +31,9 @@ public:
     const QFont& Font() const { return font_; }
     int PixelSize() const { return pixelSize_; }
     double Baseline() const { return baseline_; }
+    // The font's ascent above and descent below the baseline, in pixels.
+    double Ascent() const { return metrics_->ascent(); }
+    double Descent() const { return metrics_->descent(); }
     // Size of a text in device pixels; texts measured before are not laid
     // out again (drawers measure the same labels and characters redraw
     // after redraw).

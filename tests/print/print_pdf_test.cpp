@@ -1,35 +1,15 @@
 // The printed page as a PDF: one file per printed window, the paper's size
 // and orientation, the texts read back.
-#include <QProcess>
-#include <QStandardPaths>
-#include <QString>
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/print/pdf_read_back.h"
 #include "tests/print/print_fixture.h"
 
 namespace ranvik::test {
 namespace {
-
-std::string Tool(const char* name) { return QStandardPaths::findExecutable(name).toStdString(); }
-
-std::string PdfText(const std::string& path) {
-    QProcess p;
-    p.start(QString::fromStdString(Tool("pdftotext")), {"-layout", QString::fromStdString(path), "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-}
-
-// The page's width and height in points.
-std::pair<double, double> MediaBox(const std::string& pdf) {
-    static const std::regex box(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
-    std::smatch m;
-    if (!std::regex_search(pdf, m, box)) return {0, 0};
-    return {std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2])};
-}
 
 TEST_F(PrintTest, PdfPerWindowOnTheChosenPaper) {
     if (Tool("pdftotext").empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -76,30 +56,10 @@ TEST_F(PrintTest, PdfPerWindowOnTheChosenPaper) {
     w.paper = &w.recording;
 }
 
-// The words of a PDF's first page with their boxes in points, as pdftotext
-// reads them back.
-struct PdfWord {
-    std::string text;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
-std::vector<PdfWord> PdfWords(const std::string& path) {
-    QProcess p;
-    p.start(QString::fromStdString(Tool("pdftotext")), {"-bbox", QString::fromStdString(path), "-"});
-    p.waitForFinished(30000);
-    const std::string html = QString::fromUtf8(p.readAllStandardOutput()).toStdString();
-    static const std::regex word(
-        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
-    std::vector<PdfWord> words;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
-    }
-    return words;
-}
-
-// The footer's version line is kept whole on the page: on the papers where
-// it would run past the right edge from its place it is moved left by what
-// it overflows; where it fits it stays at its place.
+// The footer's version line is kept whole on the page and clear of the
+// paper's edge: on the papers where from its place it would come nearer the
+// right edge than 5 mm it is moved left just so far, the date below it with
+// it; where it keeps clear it stays at its place.
 TEST_F(PrintTest, TheVersionLineStaysWholeOnEveryPaper) {
     if (Tool("pdftotext").empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     Program().app.AppTitle = "Ranvikチャート ";
@@ -111,18 +71,21 @@ TEST_F(PrintTest, TheVersionLineStaysWholeOnEveryPaper) {
     w.SetItem("mnuFuncExItem", 3, true);
     struct Case {
         const char* paper;
-        bool b5, a5, portrait;
-        double k;         // the place's right inset factor
-        bool movedLeft;   // our font overflows the room that place leaves
+        int code;
+        bool portrait;
+        double k;        // the place's right inset factor
+        bool movedLeft;  // our font comes nearer the edge than 5 mm from that place
     };
     const Case cases[] = {
-        {"A4 landscape", false, false, false, 2.5, false}, {"A4 portrait", false, false, true, 2.8, false},
-        {"B5 landscape", true, false, false, 2.1, true},   {"B5 portrait", true, false, true, 3, false},
-        {"A5 landscape", false, true, false, 2.7, false},  {"A5 portrait", false, true, true, 2.9, true},
+        {"A4 landscape", 9, false, 2.5, false},       {"A4 portrait", 9, true, 2.8, true},
+        {"B5 landscape", 13, false, 2.1, true},       {"B5 portrait", 13, true, 3, true},
+        {"A5 landscape", 11, false, 2.7, true},       {"A5 portrait", 11, true, 2.9, true},
+        {"postcard landscape", 43, false, 2.9, false}, {"postcard portrait", 43, true, 4, false},
     };
+    const double margin = 5 * 72 / 25.4;
     for (const Case& c : cases) {
         PrintOptions o;
-        o.A4size = !c.b5 && !c.a5, o.B5size = c.b5, o.A5size = c.a5;
+        o.A4size = c.code == 9, o.B5size = c.code == 13, o.A5size = c.code == 11, o.postcardSize = c.code == 43;
         o.landscape = !c.portrait, o.portrait = c.portrait;
         ASSERT_EQ(PrintChart(w, *pdf, o), PrintOutcome::Printed) << c.paper;
         const std::string path = pdf->WrittenFiles().back();
@@ -139,8 +102,7 @@ TEST_F(PrintTest, TheVersionLineStaysWholeOnEveryPaper) {
         }
         const PdfWord& title = words[at];
         const PdfWord& version = words[at + 1];
-        EXPECT_LE(version.xMax, pageWidth) << c.paper;
-        EXPECT_GE(title.xMin, 0) << c.paper;
+        EXPECT_LE(version.xMax, pageWidth - margin + 0.05) << c.paper;
         // The page's scale runs from the chart's left edge less a tenth of
         // its width to its right edge plus a tenth, over the paper's width
         // (no margins on a PDF); the place is the scale's width less 1.1 K
@@ -148,8 +110,8 @@ TEST_F(PrintTest, TheVersionLineStaysWholeOnEveryPaper) {
         const double place = pageWidth * (1.3 - 0.11 * c.k) / 1.2;
         if (c.movedLeft) {
             EXPECT_LT(title.xMin, place - 1) << c.paper;
-            // Moved no further than it must: it ends at the page's edge.
-            EXPECT_GT(version.xMax, pageWidth - 6) << c.paper;
+            // Moved no further than it must: it ends at the margin.
+            EXPECT_GT(version.xMax, pageWidth - margin - 0.5) << c.paper;
         } else {
             EXPECT_NEAR(title.xMin, place, 1.5) << c.paper;
         }
