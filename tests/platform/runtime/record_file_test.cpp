@@ -135,19 +135,49 @@ TEST(RecordFile, AHeldWriteThatFindsNoRoomFailsAtOnceAndWritesNothing) {
     }
 }
 
-// Holding takes the file's length from the opening, unless the handle has
-// written since.
+// Holding takes the file's length as it is when holding begins, however
+// long the handle was open before: what this handle, another handle or
+// another program wrote in the meantime is read, and the next write lands
+// behind it.
 TEST(RecordFile, HoldingSeesTheWritesMadeBeforeIt) {
     test::TempFolder dir;
     const std::string path = dir.File("r.bin");
-    test::WriteBytes(path, "2...AAAA");
-    RecordFile f(path, 4);
-    f.Write(3, "BBBB");
-    f.HoldWrites(4);
-    EXPECT_EQ(f.RecordCount(), 3);
-    f.Write(4, "CCCC");
-    f.Close();
-    EXPECT_EQ(test::ReadBytes(path), "2...AAAABBBBCCCC");
+    enum class Writer { ThisHandle, AnotherHandle, AnotherProgram };
+    const struct {
+        const char* what;
+        Writer writer;
+    } cases[] = {
+        {"this handle", Writer::ThisHandle},
+        {"another handle", Writer::AnotherHandle},
+        {"another program, writing the file anew", Writer::AnotherProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(path, "2...AAAA");
+        RecordFile f(path, 4);
+        EXPECT_EQ(f.RecordCount(), 2);
+        switch (c.writer) {
+            case Writer::ThisHandle:
+                f.Write(3, "BBBB");
+                break;
+            case Writer::AnotherHandle: {
+                RecordFile other(path, 4);
+                other.HoldWrites(3);
+                other.Write(3, "BBBB");
+                other.Close();
+                break;
+            }
+            case Writer::AnotherProgram:
+                test::WriteBytes(path, "2...AAAABBBB");
+                break;
+        }
+        f.HoldWrites(4);
+        EXPECT_EQ(f.RecordCount(), 3);
+        EXPECT_EQ(f.Read(3), "BBBB");
+        f.Write(4, "CCCC");
+        f.Close();
+        EXPECT_EQ(test::ReadBytes(path), "2...AAAABBBBCCCC");
+    }
 }
 
 // What a caller read stays the file's while the opening is the same and no
