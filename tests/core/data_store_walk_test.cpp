@@ -1,6 +1,6 @@
 // The store's walk back to a bar's place: long files read in blocks, a file
-// held open for many merges, and a handle opened before another wrote the
-// file.
+// held open for many merges, a handle opened before another wrote the file,
+// and dates that are not plain met on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,6 +255,64 @@ TEST_F(Store, AHandleOpenedBeforeAnotherWroteMergesIntoTheFileAsItIsThen) {
             mine.Close();
             EXPECT_EQ(Dates(), m.dates);
             EXPECT_EQ(test::Hex(Bytes()), test::Hex(expected));
+        }
+    }
+}
+
+// A stored date that is not plain is placed by the rule, which may put it
+// after the bar merged: " 8/13/19" reads as 13 August 2019.  The walk back
+// goes past it as past any later bar, whether it is the newest record, met
+// first, or one in the middle: the bar of 08/12/19 is replaced, not stored
+// a second time behind it, and an older bar goes where a walk back one
+// record at a time puts it.
+TEST_F(Store, AStoredDateThatIsNotPlainIsPassedWhereTheRulePutsItLater) {
+    const struct {
+        const char* what;
+        std::vector<const char*> stored;
+    } files[] = {
+        {"the newest record", {"08/09/19", "08/12/19", " 8/13/19"}},
+        {"a record in the middle", {"08/09/19", "08/12/19", " 8/13/19", "08/14/19", "08/15/19"}},
+    };
+    const struct {
+        const char* what;
+        QuoteRecord bar;
+        MergeOutcome outcome;
+        const char* before;  // the date of the record the bar lands in front of, or replaces
+    } merges[] = {
+        {"08/12/19 changed", Bar("08/12/19", 20), MergeOutcome::Replaced, "08/12/19"},
+        {"an older bar", Bar("08/07/19", 21), MergeOutcome::Inserted, "08/09/19"},
+        {"a bar between", Bar("08/10/19", 22), MergeOutcome::Inserted, "08/12/19"},
+    };
+    for (const auto& file : files) {
+        for (const bool held : {false, true}) {
+            for (const auto& m : merges) {
+                SCOPED_TRACE(std::string(file.what) + (held ? ", held open, " : ", opened for the bar, ") + m.what);
+                CreateDataFile(path_);
+                std::vector<std::string> expected;
+                RecordFile f(path_, QuoteRecord::kLength);
+                for (const char* date : file.stored) {
+                    Program().store.QuoteBufB = Bar(date, 10);
+                    MergeQuoteRecord(f);
+                    expected.push_back(date);
+                }
+                if (!held) {
+                    f.Close();
+                    ASSERT_EQ(Dates(), expected);
+                }
+                const auto place = std::find(expected.begin(), expected.end(), std::string(m.before));
+                if (m.outcome == MergeOutcome::Inserted) expected.insert(place, m.bar.QuoteDate);
+                Program().store.QuoteBufB = m.bar;
+                if (held) {
+                    EXPECT_EQ(MergeQuoteRecord(f), m.outcome);
+                    f.Close();
+                } else {
+                    EXPECT_EQ(Merge(m.bar), m.outcome);
+                }
+                EXPECT_EQ(Dates(), expected);
+                const auto k = static_cast<int>(std::find(expected.begin(), expected.end(), m.bar.QuoteDate) -
+                                                expected.begin()) + 2;
+                EXPECT_EQ(Record(k), m.bar);
+            }
         }
     }
 }
