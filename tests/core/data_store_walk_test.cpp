@@ -247,9 +247,14 @@ TEST_F(Store, AHandleOpenedBeforeAnotherWroteMergesIntoTheFileAsItIsThen) {
             test::WriteBytes(path_, "");  // creating keeps the length a file had
             fill();
             RecordFile mine(path_, QuoteRecord::kLength);
-            if (other.kind == Other::HandleAfterALookUp) EXPECT_EQ(IsDateMissing(mine, "03/06/24"), 0);
-            if (other.kind == Other::Program) test::WriteBytes(path_, withTheirs);
-            else EXPECT_EQ(Merge(theirs), MergeOutcome::Inserted);
+            if (other.kind == Other::HandleAfterALookUp) {
+                EXPECT_EQ(IsDateMissing(mine, "03/06/24"), 0);
+            }
+            if (other.kind == Other::Program) {
+                test::WriteBytes(path_, withTheirs);
+            } else {
+                EXPECT_EQ(Merge(theirs), MergeOutcome::Inserted);
+            }
             Program().store.QuoteBufB = m.bar;
             EXPECT_EQ(MergeQuoteRecord(mine), m.outcome);
             mine.Close();
