@@ -227,8 +227,9 @@ MergeOutcome MergeQuoteRecord(RecordFile& file) {
     }
     // Callers merge many bars while they hold the file open: its header stays
     // in memory between merges, and bars appended behind the last go out
-    // together.  Held from here, the file's length is known without asking
-    // the system again.
+    // together.  The first merge through a handle asks the system for the
+    // file's length here, as the file is now, whatever was written through
+    // other handles since the opening; later merges know it from the handle.
     file.HoldWrites(header.RecordNo + 1);
     std::int64_t n = CountedRecords(file, header);
     const bool miscounted = n != header.RecordNo;

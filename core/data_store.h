@@ -47,6 +47,11 @@ void CreateDataFile(const std::string& path);
 // expects, and also says plainly what happened.  A file whose header is
 // damaged (shorter than a record, or counting fewer than 1 record) raises a
 // FileError; nothing is written and the buffers stay as they were.
+// The file may have been opened long before and written since through other
+// handles or by other programs: the first merge through a handle works from
+// the file as it is then.  From that merge on, the handle holds its writes
+// (RecordFile::HoldWrites) and keeps the records it read until it closes,
+// and nothing else may write the file.
 MergeOutcome MergeQuoteRecord(RecordFile& file);
 
 // 1 when no bar carries exactly this date text, 0 when one does (QuoteBufA

@@ -53,8 +53,6 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         length_ = other.length_;
         readOnly_ = other.readOnly_;
         holding_ = std::exchange(other.holding_, false);
-        openedSeen_ = std::exchange(other.openedSeen_, false);
-        openedSize_ = other.openedSize_;
         room_ = other.room_;
         size_ = other.size_;
         written_ = other.written_;
@@ -92,11 +90,6 @@ void RecordFile::Open(const std::string& path, std::size_t recordLength, FileAcc
     path_ = path;
     length_ = recordLength;
     readOnly_ = readOnly;
-    // A merge holds the file right after opening it: what the check of the
-    // handle saw spares asking the system again.
-    openedSeen_ = true;
-    openedSize_ = static_cast<std::int64_t>(opened.st_size);
-    room_ = RoomOnDisk(opened);
 }
 
 void RecordFile::Close() {
@@ -127,7 +120,6 @@ void RecordFile::CloseQuietly() noexcept {
     fd_ = -1;
     opening_ = 0;
     holding_ = false;
-    openedSeen_ = false;
     tail_.clear();
     head_.clear();
     headDirty_ = false;
@@ -287,7 +279,6 @@ void RecordFile::PutAll(std::int64_t at, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     written_ = std::max(written_, at + static_cast<std::int64_t>(done));
-    if (!holding_) openedSeen_ = false;
 }
 
 void RecordFile::Reserve(std::int64_t end) {
@@ -314,20 +305,22 @@ void RecordFile::HoldWrites(std::int64_t fromRecord) {
     const std::int64_t from = Offset(fromRecord);
     if (readOnly_) return;
     if (!holding_) {
-        if (!openedSeen_) {
-            struct stat st {};
-            if (::fstat(fd_, &st) != 0) throw FileError("cannot read " + path_ + ": " + SystemError());
-            openedSize_ = static_cast<std::int64_t>(st.st_size);
-            room_ = RoomOnDisk(st);
-        }
-        size_ = written_ = reserved_ = openedSize_;
+        // Asked here, not kept from the opening: another handle or process
+        // may have written the file since, and a merge working from the
+        // length it had then would write its records over the bars appended
+        // meanwhile.
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) throw FileError("cannot read " + path_ + ": " + SystemError());
+        const auto size = static_cast<std::int64_t>(st.st_size);
+        room_ = RoomOnDisk(st);
+        size_ = written_ = reserved_ = size;
         // A limit on the size of the files this process writes fails a
         // write past it part of the way, where taking the room fails whole.
-        if (room_ > openedSize_) {
+        if (room_ > size) {
             struct rlimit limit {};
-            if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) room_ = openedSize_;
+            if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) room_ = size;
             else if (limit.rlim_cur != RLIM_INFINITY)
-                room_ = std::max(openedSize_, std::min(room_, static_cast<std::int64_t>(limit.rlim_cur)));
+                room_ = std::max(size, std::min(room_, static_cast<std::int64_t>(limit.rlim_cur)));
         }
         tail_.clear();
         head_.clear();

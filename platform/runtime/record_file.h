@@ -91,8 +91,9 @@ public:
     // meantime leaves the file as an earlier record 1 describes it, with at
     // most other bytes behind the records it counts.  Reads through the handle
     // see every write; nothing else may read or write the file until Close.
-    // The file's length is the one seen at the opening, unless the handle
-    // wrote to it since.  Called again, it moves the boundary.
+    // The file's length is asked of the system when holding begins, however
+    // long the handle was open before: what another handle or process wrote
+    // in the meantime counts.  Called again, it moves the boundary.
     void HoldWrites(std::int64_t fromRecord);
     // Writes what is held, record 1 last.
     void Flush();
@@ -123,11 +124,8 @@ private:
     // the first byte a write may be gathered at (floor_) and the gathered
     // bytes from tailFrom_ on.
     bool holding_ = false;
-    // The file's length and the room the disk holds for it (room_), as the
-    // opening saw them, while nothing has been written through the handle
-    // (openedSeen_); room_ is kept while holding.
-    bool openedSeen_ = false;
-    std::int64_t openedSize_ = 0;
+    // How far the file may grow without taking room on the disk, as holding
+    // began.
     std::int64_t room_ = 0;
     std::int64_t size_ = 0;
     std::int64_t written_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -135,19 +136,118 @@ TEST(RecordFile, AHeldWriteThatFindsNoRoomFailsAtOnceAndWritesNothing) {
     }
 }
 
-// Holding takes the file's length from the opening, unless the handle has
-// written since.
+// Holding takes the file's length as it is when holding begins, however
+// long the handle was open before: what this handle, another handle or
+// another program wrote in the meantime is read, and the next write lands
+// behind it.
 TEST(RecordFile, HoldingSeesTheWritesMadeBeforeIt) {
     test::TempFolder dir;
     const std::string path = dir.File("r.bin");
-    test::WriteBytes(path, "2...AAAA");
-    RecordFile f(path, 4);
-    f.Write(3, "BBBB");
-    f.HoldWrites(4);
-    EXPECT_EQ(f.RecordCount(), 3);
-    f.Write(4, "CCCC");
-    f.Close();
-    EXPECT_EQ(test::ReadBytes(path), "2...AAAABBBBCCCC");
+    enum class Writer { ThisHandle, AnotherHandle, AnotherProgram };
+    const struct {
+        const char* what;
+        Writer writer;
+    } cases[] = {
+        {"this handle", Writer::ThisHandle},
+        {"another handle", Writer::AnotherHandle},
+        {"another program, writing the file anew", Writer::AnotherProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(path, "2...AAAA");
+        RecordFile f(path, 4);
+        EXPECT_EQ(f.RecordCount(), 2);
+        switch (c.writer) {
+            case Writer::ThisHandle:
+                f.Write(3, "BBBB");
+                break;
+            case Writer::AnotherHandle: {
+                RecordFile other(path, 4);
+                other.HoldWrites(3);
+                other.Write(3, "BBBB");
+                other.Close();
+                break;
+            }
+            case Writer::AnotherProgram:
+                test::WriteBytes(path, "2...AAAABBBB");
+                break;
+        }
+        f.HoldWrites(4);
+        EXPECT_EQ(f.RecordCount(), 3);
+        EXPECT_EQ(f.Read(3), "BBBB");
+        f.Write(4, "CCCC");
+        f.Close();
+        EXPECT_EQ(test::ReadBytes(path), "2...AAAABBBBCCCC");
+    }
+}
+
+// A held write past the end leaves a hole between the file's end and its
+// own record.  The disk gives the room for both at the write, so that a full
+// disk fails the write there, not the close, where a caller may no longer
+// hear of it.
+TEST(RecordFile, AHeldWriteBeyondTheEndTakesTheRoomOfTheHoleAtOnce) {
+    test::TempFolder dir;
+    const std::string path = dir.File("r.bin");
+    constexpr std::size_t kRecord = 4096;  // a block each, so the disk's room tells the records apart
+    const std::string first(kRecord, '1');
+    const std::string fifth(kRecord, '5');
+    test::WriteBytes(path, first);
+    {
+        RecordFile f(path, kRecord);
+        f.HoldWrites(2);
+        f.Write(5, fifth);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_GE(static_cast<std::int64_t>(st.st_blocks) * 512, static_cast<std::int64_t>(5 * kRecord))
+            << "the room of records 2 to 5 taken before the close";
+        f.Close();
+    }
+    EXPECT_EQ(test::ReadBytes(path), first + std::string(3 * kRecord, '\0') + fifth);
+
+    // Where the disk has no room for the hole, the write fails and the close
+    // has nothing left to fail.
+    test::WriteBytes(path, first);
+    {
+        test::FileSizeLimit full(3 * kRecord);
+        RecordFile f(path, kRecord);
+        f.HoldWrites(2);
+        EXPECT_THROW(f.Write(5, fifth), FileError);
+        EXPECT_NO_THROW(f.Close());
+    }
+    EXPECT_EQ(test::ReadBytes(path), first);
+}
+
+// Bytes a read finds no file for are zeros in the caller's memory, whatever
+// that memory held before: a record wholly or partly past the end, read
+// with writes held or not, and past the records a held write appended.
+TEST(RecordFile, AReadPastTheEndFillsTheCallersMemoryWithZeros) {
+    test::TempFolder dir;
+    const std::string path = dir.File("r.bin");
+    const struct {
+        const char* what;
+        bool held;
+        const char* appended;  // a held write of record 3, or none
+        std::int64_t first;
+        std::int64_t count;
+        std::string expected;
+    } cases[] = {
+        {"wholly past the end", false, nullptr, 3, 2, std::string(8, '\0')},
+        {"partly past the end", false, nullptr, 2, 2, std::string("EF\0\0\0\0\0\0", 8)},
+        {"held, wholly past the end", true, nullptr, 3, 2, std::string(8, '\0')},
+        {"held, partly past the end", true, nullptr, 1, 3, std::string("ABCDEF\0\0\0\0\0\0", 12)},
+        {"held, past an appended record", true, "GHIJ", 2, 3, std::string("EF\0\0GHIJ\0\0\0\0", 12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(path, "ABCDEF");
+        RecordFile f(path, 4);
+        if (c.held) f.HoldWrites(3);
+        if (c.appended != nullptr) f.Write(3, c.appended);
+        std::string memory(c.expected.size() + 4, '\xAB');
+        f.ReadInto(c.first, c.count, memory.data());
+        EXPECT_EQ(test::Hex(memory.substr(0, c.expected.size())), test::Hex(c.expected));
+        EXPECT_EQ(memory.substr(c.expected.size()), "\xAB\xAB\xAB\xAB") << "nothing past the records asked for";
+    }
 }
 
 // What a caller read stays the file's while the opening is the same and no
