@@ -443,7 +443,7 @@ TEST_F(DataFileGridTest, TablesTheUserMayNotWriteFillBothGrids) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        test::TempFolder folder;
+        test::ReachableFolder folder;
         Program().app.AppDir = folder.Path();
         test::WriteBytes(folder.File("1301d.KDT"), "");
         const std::pair<std::string_view, std::vector<ListEntry>> tables[] = {
@@ -463,6 +463,8 @@ TEST_F(DataFileGridTest, TablesTheUserMayNotWriteFillBothGrids) {
         {
             test::OrdinaryUser user;
             ASSERT_TRUE(user.Held());
+            ASSERT_TRUE(test::Reaches(folder.Path()));
+            for (const auto& table : tables) ASSERT_TRUE(test::Reaches(folder.File(table.first)));
             ASSERT_FALSE(test::MayWrite(folder.File(kPrimeTable))) << "the fixture's modes";
             Choose("東証プライム");
             EXPECT_EQ(Trim(Grid().TextMatrix(1, 1)), "水産・農林業");

@@ -92,15 +92,19 @@ TEST_F(MainWindowTest, TheGridsShowTheDeliveredListsAndTheDataFiles) {
 // read-only too: the start-up shows the lists and the files as in any other
 // folder, and leaves the folder as it was.
 TEST_F(MainWindowTest, AReadOnlyProgramFolderShowsTheListsAndTheDataFiles) {
-    WriteUrlList();
-    test::WriteBytes(dir.File("1301d.KDT"), "");
-    const auto listing = ListFolder(dir.Path(), "*");
-    for (const auto& name : listing) ASSERT_EQ(::chmod(dir.File(name).c_str(), 0444), 0);
-    const std::string table = test::ReadBytes(dir.File("東証プライムリスト.eTBL"));
-    test::FolderMode mode(dir.Path(), 0555);
+    test::ReachableFolder folder;
+    SetProgramFolder(folder.Path());
+    test::WriteDeliveredLists(folder.Path());
+    test::WriteBytes(folder.File("1301d.KDT"), "");
+    const auto listing = ListFolder(folder.Path(), "*");
+    for (const auto& name : listing) ASSERT_EQ(::chmod(folder.File(name).c_str(), 0444), 0);
+    const std::string table = test::ReadBytes(folder.File("東証プライムリスト.eTBL"));
+    test::FolderMode mode(folder.Path(), 0555);
     test::OrdinaryUser user;
     ASSERT_TRUE(user.Held());
-    ASSERT_FALSE(test::MayWrite(dir.Path()) || test::MayWrite(dir.File("東証プライムリスト.eTBL")));
+    ASSERT_TRUE(test::Reaches(folder.Path()));
+    for (const auto& name : listing) ASSERT_TRUE(test::Reaches(folder.File(name)));
+    ASSERT_FALSE(test::MayWrite(folder.Path()) || test::MayWrite(folder.File("東証プライムリスト.eTBL")));
     MDIForm1& form = Start();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
     EXPECT_EQ(form.Combo1->currentText().toStdString(), "東証プライム");
@@ -108,8 +112,8 @@ TEST_F(MainWindowTest, AReadOnlyProgramFolderShowsTheListsAndTheDataFiles) {
     EXPECT_EQ(form.MSF全Grid2->TextMatrix(2, 0), "6501");
     EXPECT_EQ(form.MSFGrid1->TextMatrix(1, 1).rfind("(日) 極洋", 0), 0u);
     EXPECT_EQ(form.MSFGrid1->TextMatrix(1, 2), "t 1");
-    EXPECT_EQ(ListFolder(dir.Path(), "*"), listing);
-    EXPECT_EQ(test::ReadBytes(dir.File("東証プライムリスト.eTBL")), table);
+    EXPECT_EQ(ListFolder(folder.Path(), "*"), listing);
+    EXPECT_EQ(test::ReadBytes(folder.File("東証プライムリスト.eTBL")), table);
 }
 
 TEST_F(MainWindowTest, TheListPaneStartsWithTheListChoicesAndBothGrids) {

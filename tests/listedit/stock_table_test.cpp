@@ -243,7 +243,7 @@ TEST_F(Form1Test, AFailedSaveKeepsTheOldTableTheChangesAndTheirMark) {
 TEST_F(Form1Test, ASaveOfATableTheUserMayNotWriteIsRefusedAndLeavesIt) {
     for (const auto& c : ranvik::test::kUnwritablePlaces) {
         SCOPED_TRACE(c.what);
-        ranvik::test::TempFolder folder;
+        ranvik::test::ReachableFolder folder;
         SetProgramFolder(folder.Path());
         ResetEditorState();
         messages->shown.clear();
@@ -255,6 +255,8 @@ TEST_F(Form1Test, ASaveOfATableTheUserMayNotWriteIsRefusedAndLeavesIt) {
         {
             ranvik::test::OrdinaryUser user;
             ASSERT_TRUE(user.Held());
+            ASSERT_TRUE(ranvik::test::Reaches(path));
+            ASSERT_TRUE(ranvik::test::Reaches(folder.Path()));
             ASSERT_FALSE(ranvik::test::MayWrite(path) && ranvik::test::MayWrite(folder.Path())) << "the fixture's modes";
             Form1& f = Start();
             f.mnuMeigaraList_Click(1);

@@ -6,13 +6,29 @@
 // would: root gives up its powers for that time (its effective user and
 // group, its extra groups) and takes them back at the end.  Run by an
 // ordinary user already, it changes nothing: the modes alone do the work.
+//
+// That user must reach the fixture before a mode can mean anything: every
+// folder on the way to it searched.  Root's own temporary folder may be one
+// no one else may enter (a TMPDIR under root's home or kept private to
+// root, a container whose root folder is root's alone), and there a file
+// the user cannot reach reads as missing and as one it may not write, for
+// a reason that has nothing to do with the test.  So such fixtures are made
+// in a ReachableFolder and checked with Reaches() before anything else.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "tests/support/test_support.h"
 
 namespace ranvik::test {
 
@@ -60,6 +76,80 @@ private:
 // kernel judges it.  Tests check their fixture with it: a mode that does
 // not hold for this user would make the test prove nothing.
 inline bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+// The first folder the lookup of `path` searches that the effective user
+// may not search (`error` says why), or an empty string when it may search
+// them all.  The name at the end is not searched, whatever it is.
+inline std::string FirstClosedFolderOnTheWay(const std::string& path, int& error) {
+    std::vector<std::string> folders{path.starts_with('/') ? "/" : "."};
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos && slash + 1 < path.size();
+         slash = path.find('/', slash + 1))
+        folders.push_back(path.substr(0, slash));
+    for (const std::string& folder : folders)
+        if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) {
+            error = errno;
+            return folder;
+        }
+    return {};
+}
+
+// Whether the ordinary user may reach `path` and read it: every folder on
+// the way searched, the file read (a folder read and searched).  Checked as
+// that user whether an OrdinaryUser lives or not.
+inline ::testing::AssertionResult Reaches(const std::string& path) {
+    OrdinaryUser user;
+    if (!user.Held()) return ::testing::AssertionFailure() << "root could not give up its powers to check " << path;
+    const auto refused = [&](const std::string& what, int error) {
+        return ::testing::AssertionFailure() << "the ordinary user (uid " << ::geteuid() << ") may not " << what
+                                             << ", so it cannot reach " << path << " (" << std::strerror(error)
+                                             << "): the fixture proves nothing there";
+    };
+    int error = 0;
+    if (const std::string closed = FirstClosedFolderOnTheWay(path, error); !closed.empty())
+        return refused("search the folder " + closed, error);
+    struct stat st {};
+    const bool found = ::stat(path.c_str(), &st) == 0;
+    error = errno;
+    if (!found) return refused("find it", error);
+    const int wanted = S_ISDIR(st.st_mode) ? R_OK | X_OK : R_OK;
+    const bool read = ::faccessat(AT_FDCWD, path.c_str(), wanted, AT_EACCESS) == 0;
+    error = errno;
+    if (!read) return refused("read it", error);
+    return ::testing::AssertionSuccess();
+}
+
+// Where fixtures the ordinary user must reach are made: the system's
+// temporary folder when that user may search every folder on the way into
+// it, else the first of /tmp, /var/tmp and /dev/shm it may.  Chosen once,
+// as that user.  Where no place will do, the system's temporary folder all
+// the same, and the test's Reaches() says what stands in the way.
+inline const std::string& ReachableRoot() {
+    static const std::string root = [] {
+        std::error_code ec;
+        std::string temp = std::filesystem::temp_directory_path(ec).string();
+        if (ec) temp = "/tmp";
+        OrdinaryUser user;
+        if (!user.Held()) return temp;
+        for (const std::string& place : {temp, std::string("/tmp"), std::string("/var/tmp"), std::string("/dev/shm")}) {
+            struct stat st {};
+            int error = 0;
+            // The way into a folder made there: the place itself searched too.
+            if (!place.empty() && ::stat(place.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                FirstClosedFolderOnTheWay(place + "/ranvik-test", error).empty())
+                return place;
+        }
+        return temp;
+    }();
+    return root;
+}
+
+// A fresh temporary folder under ReachableRoot(), for a fixture the
+// ordinary user must read.  Private to root as made: the test gives it the
+// mode it is about (FolderMode).
+class ReachableFolder : public TempFolder {
+public:
+    ReachableFolder() : TempFolder(ReachableRoot()) {}
+};
 
 // The two ways a table comes to be one the user may read but not write:
 // its own mode taken away, or a program folder that is not the user's.

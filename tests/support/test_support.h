@@ -9,11 +9,13 @@
 
 namespace ranvik::test {
 
-// A fresh folder under the system's temporary folder, removed with the
-// object.  Path() ends with "/", as the program's folders do.
+// A fresh folder under the system's temporary folder (or under `root`),
+// removed with the object.  Path() ends with "/", as the program's folders
+// do.
 class TempFolder {
 public:
     TempFolder();
+    explicit TempFolder(const std::string& root);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

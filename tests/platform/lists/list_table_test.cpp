@@ -86,7 +86,7 @@ TEST(ListTable, OpeningAMissingTableIsAFileErrorAndCreatesNothing) {
 TEST(ListTable, ATableTheUserMayNotWriteReadsWholeAndRefusesASave) {
     for (const auto& c : test::kUnwritablePlaces) {
         SCOPED_TRACE(c.what);
-        test::TempFolder dir;
+        test::ReachableFolder dir;
         const std::string path = dir.File("t.eTBL");
         const std::string bytes = ListTableBytes(VersionHeader(), {Heading("水産・農林業"), Stock("1301", "極洋")});
         test::WriteBytes(path, bytes);
@@ -94,6 +94,8 @@ TEST(ListTable, ATableTheUserMayNotWriteReadsWholeAndRefusesASave) {
         test::FolderMode mode(dir.Path(), c.folder);
         test::OrdinaryUser user;
         ASSERT_TRUE(user.Held());
+        ASSERT_TRUE(test::Reaches(path));
+        ASSERT_TRUE(test::Reaches(dir.Path()));
         ASSERT_FALSE(test::MayWrite(path) && test::MayWrite(dir.Path())) << "the fixture's modes";
 
         ListTableContents t;

@@ -18,6 +18,7 @@
 #include "platform/runtime/record_file.h"
 #include "platform/runtime/text_file.h"
 #include "tests/support/hang_guard.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/path_shapes.h"
 #include "tests/support/test_support.h"
 
@@ -212,9 +213,11 @@ TEST(PathGuard, AListingShowsTheRegularFilesAndPassesOverTheRest) {
 }
 
 // Root searches every folder, so a child of this test gives up root's
-// powers first and tries the locked folder as an ordinary user would.
+// powers first and tries the locked folder as an ordinary user would.  The
+// locked folder must be the one in that user's way: a folder above it
+// closed to the user would refuse the file just the same and prove nothing.
 TEST(PathGuard, AFileInAFolderThatMayNotBeSearchedIsRefused) {
-    test::TempFolder dir;
+    test::ReachableFolder dir;
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
     const std::string path = test::MakePathShape(dir.Path(), "1301d.KDT", PathShape::NoSearch, kBytes);
     const auto before = test::FolderContents(dir.Path());
@@ -227,6 +230,8 @@ TEST(PathGuard, AFileInAFolderThatMayNotBeSearchedIsRefused) {
             if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(90);
         }
         int failures = 0;
+        int error = 0;
+        if (test::FirstClosedFolderOnTheWay(path, error) != dir.File(test::kLockedFolder)) failures |= 32;
         try {
             const Outcome o = TryEveryWay(path);
             if (o.kind != PathKind::Unreachable) failures |= 1;
@@ -242,7 +247,9 @@ TEST(PathGuard, AFileInAFolderThatMayNotBeSearchedIsRefused) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 90) << "the child could not give up root's powers";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks (bits): 1 kind, 2 reading, 4 record files, 8 listing, 16 a throw";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "failed checks (bits): 1 kind, 2 reading, 4 record files, 8 listing, 16 a throw, "
+           "32 another folder than the locked one in the user's way";
     EXPECT_EQ(test::FolderContents(dir.Path()), before);
     test::UnlockPathShapes(dir.Path());
 }

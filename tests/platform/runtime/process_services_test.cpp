@@ -59,12 +59,13 @@ TEST(InstanceLock, ACrashedHolderLeavesNoStuckLock) {
 // A program folder that is not the user's to write, with the lock file an
 // earlier run left there: the lock still keeps a second copy out.
 TEST(InstanceLock, ALockFileTheUserMayNotWriteStillHoldsTheLock) {
-    test::TempFolder dir;
+    test::ReachableFolder dir;
     test::WriteBytes(dir.File(".lock"), "");
     ASSERT_EQ(::chmod(dir.File(".lock").c_str(), 0444), 0);
     test::FolderMode mode(dir.Path(), 0555);
     test::OrdinaryUser user;
     ASSERT_TRUE(user.Held());
+    ASSERT_TRUE(test::Reaches(dir.File(".lock")));
     ASSERT_FALSE(test::MayWrite(dir.File(".lock")));
     InstanceLock first;
     ASSERT_TRUE(first.Acquire(dir.Path(), ".lock"));

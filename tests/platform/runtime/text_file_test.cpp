@@ -153,7 +153,7 @@ TEST(TextFile, AFileTheUserMayNotWriteIsReadButNotReplaced) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        test::TempFolder dir;
+        test::ReachableFolder dir;
         const std::string path = dir.File("list.txt");
         test::WriteBytes(path, "old\r\n");
         ASSERT_EQ(::chmod(path.c_str(), c.file), 0);
@@ -162,6 +162,8 @@ TEST(TextFile, AFileTheUserMayNotWriteIsReadButNotReplaced) {
         {
             test::OrdinaryUser user;
             ASSERT_TRUE(user.Held());
+            ASSERT_TRUE(test::Reaches(path));
+            ASSERT_TRUE(test::Reaches(dir.Path()));
             ASSERT_EQ(test::MayWrite(path) && test::MayWrite(dir.Path()), c.replaced) << "the fixture's modes";
             EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>("old\r\n"));
             replaced = WriteTextLines(path, {"new"});
