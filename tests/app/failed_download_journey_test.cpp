@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -25,59 +23,27 @@
 #include "platform/net/internet_transfer.h"
 #include "platform/ui/form_enabled.h"
 #include "platform/ui/pointers.h"
-#include "platform/ui/qt_message_service.h"
 #include "tests/app/journey_fixture.h"
-#include "tests/support/hang_guard.h"
+#include "tests/app/real_message_boxes.h"
 #include "tests/support/http_server.h"
 
 namespace ranvik {
 namespace {
 
+using test::Answer;
 using test::JourneyTest;
+using test::kAnswers;
+using test::RealMessageBoxes;
 
 const std::string kHistory = "/yahoo/quote/9999.T/history?";
-
-// The ways a user answers a box with one OK button.
-struct Answer {
-    const char* name;
-    std::function<void(QMessageBox&)> give;
-};
-
-QWidget& KeyTarget(QMessageBox& box) {
-    QWidget* focus = box.focusWidget();
-    return focus != nullptr ? *focus : box;
-}
-
-const Answer kAnswers[] = {
-    {"Enter", [](QMessageBox& box) { QTest::keyClick(&KeyTarget(box), Qt::Key_Return); }},
-    {"a click on OK", [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); }},
-    {"Space", [](QMessageBox& box) { QTest::keyClick(&KeyTarget(box), Qt::Key_Space); }},
-    {"Escape", [](QMessageBox& box) { QTest::keyClick(&KeyTarget(box), Qt::Key_Escape); }},
-};
 
 // What the user met in the box, and whether the main window behind it
 // held back what was done to it.
 struct Met {
-    bool shown = false;
-    std::string text, title;
+    test::BoxMet box;
     bool mainDisabled = false;
-    bool stuck = false;
     int gridRow = 0;
     std::string address;
-};
-
-// The boxes the running program shows, for the life of the object; the
-// recording service of the fixture comes back afterwards, whatever the test
-// met.
-class RealMessageBoxes {
-public:
-    RealMessageBoxes() : previous_(InstallMessageService(std::make_unique<QtMessageService>())) {}
-    ~RealMessageBoxes() { InstallMessageService(std::move(previous_)); }
-    RealMessageBoxes(const RealMessageBoxes&) = delete;
-    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
-
-private:
-    std::unique_ptr<MessageService> previous_;
 };
 
 // Where a download fails and the box it shows.
@@ -120,45 +86,27 @@ protected:
     // given, after the user has tried the main window behind it.
     Met RunAnswering(const Answer& answer, const std::function<void()>& step) {
         Met met;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) return;
-            // The window system makes a box it shows the active window, its
-            // default button taking the keys.
-            if (!box->isActiveWindow()) {
-                box->activateWindow();
-                return;
-            }
-            poll.stop();
-            met.shown = true;
-            met.text = box->text().toStdString();
-            met.title = box->windowTitle().toStdString();
-            met.mainDisabled = !FormEnabled(*form);
-            FlexGrid& grid = *form->MSFGrid1;
-            if (met.mainDisabled) {
-                // The user tries the main window behind the box (the input
-                // goes to it straight, past the window system's own hold of
-                // a modal box): a click on another file's row, letters typed
-                // into the address bar.
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  test::RowPoint(grid, FileRow("1301d.KDT")));
-                QTest::keyClicks(form->Combo2, "zz");
-            }
-            met.gridRow = grid.Row();
-            met.address = form->Combo2->currentText().toStdString();
-            answer.give(*box);
-            if (box->isVisible()) {
-                // The answer was lost: close the box all the same, so that
-                // the test fails instead of waiting for ever.
-                met.stuck = true;
-                box->done(QMessageBox::Ok);
-            }
-        });
-        poll.start(10);
-        test::HangGuard guard(std::string(GetParam().name) + " answered by " + answer.name);
-        step();
-        Settle();
+        met.box = test::AnswerTheBox(
+            answer, GetParam().name,
+            [&] {
+                step();
+                Settle();
+            },
+            [&](QMessageBox&) {
+                met.mainDisabled = !FormEnabled(*form);
+                FlexGrid& grid = *form->MSFGrid1;
+                if (met.mainDisabled) {
+                    // The user tries the main window behind the box (the
+                    // input goes to it straight, past the window system's
+                    // own hold of a modal box): a click on another file's
+                    // row, letters typed into the address bar.
+                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      test::RowPoint(grid, FileRow("1301d.KDT")));
+                    QTest::keyClicks(form->Combo2, "zz");
+                }
+                met.gridRow = grid.Row();
+                met.address = form->Combo2->currentText().toStdString();
+            });
         return met;
     }
 
@@ -203,11 +151,11 @@ TEST_P(FailedDownloadJourney, TheBoxTakesTheAnswerAndTheDownloadEndsAsAFailure) 
             }
         });
 
-        ASSERT_TRUE(met.shown) << what;
-        EXPECT_EQ(met.text, path.message) << what;
-        EXPECT_EQ(met.title, path.title) << what;
+        ASSERT_TRUE(met.box.shown) << what;
+        EXPECT_EQ(met.box.text, path.message) << what;
+        EXPECT_EQ(met.box.title, path.title) << what;
         EXPECT_EQ(met.mainDisabled, path.shownWhileDisabled) << what;
-        EXPECT_FALSE(met.stuck) << what << ": the box did not take the answer";
+        EXPECT_FALSE(met.box.stuck) << what << ": the box did not take the answer";
         // What was done to the main window behind the box was dropped.
         EXPECT_EQ(met.gridRow, rowBefore) << what;
         EXPECT_EQ(met.address, address) << what;
