@@ -81,7 +81,7 @@ TEST_P(SettingsRefusedJourney, QuittingShowsTheRealBoxThatTakesTheAnswerAndEndsK
             [&](QMessageBox&) { endedWhileShown = static_cast<int>(ended.count()); });
     }
 
-    ASSERT_TRUE(met.shown);
+    ASSERT_TRUE(met.shown) << "no box came up while the program closed";
     EXPECT_EQ(met.text, kRefused);
     EXPECT_EQ(met.title, "Ranvikチャート");
     EXPECT_EQ(met.icon, QMessageBox::Warning);
