@@ -154,7 +154,6 @@ void Form3::UpdateFromWeb() {
 void Form3::ShowTitleAndWebPrice() {
     const auto& f = fields_;
     SetTitleStrip(QString::fromStdString(f.StockTitle + f.StockUnitText));
-    Label1->adjustSize();
     if (f.WebPriceText.empty()) return;
     const QLabel* before = Item("mnuFuncExItem", 1).Checked() ? Label21 : Label1;
     SetLeft(Label10, LeftOf(before) + WidthOf(before) + 100);
